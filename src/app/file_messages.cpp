@@ -1,0 +1,17 @@
+#include "app/file_messages.h"
+
+#include <QDir>
+
+#include "app/form1.h"
+#include "platform/message_box.h"
+
+namespace pk {
+
+void ReportWriteFailure(MessageBox& messages, const QString& path) {
+  messages.Show({QStringLiteral("ファイルを保存できませんでした。\r\n%1\r\n"
+                                "フォルダの空き容量と書き込みの権限を確かめて下さい。")
+                     .arg(QDir::toNativeSeparators(path)),
+                 Form1::kCaption, MessageIcon::Exclamation, MessageButtons::Ok});
+}
+
+}  // namespace pk

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace pk {
+
+class MessageBox;
+
+// Tells the user that a file could not be written, so that nothing is lost in silence.
+void ReportWriteFailure(MessageBox& messages, const QString& path);
+
+}  // namespace pk

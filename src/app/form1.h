@@ -1,0 +1,164 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QString>
+#include <QToolButton>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <map>
+
+#include "layout/layout_input.h"
+#include "platform/paper_page.h"
+#include "platform/services.h"
+
+namespace pk {
+
+class DrawingSurface;
+
+// The main window: it holds the whole working state of a run, the address document in its
+// fields, and the variables the preview, the layouts and printing share.
+class Form1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  Form1(Services& services, const QStringList& arguments, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  static const QString kCaption;
+  // The writing directions of Combo1.
+  static constexpr int Combo1Vertical = 0;
+  static constexpr int Combo1Horizontal = 1;
+
+  // --- The address document and the window's choices (their own names) ---
+  std::array<QLineEdit*, 6> Text1{};
+  std::array<QComboBox*, 2> ComboKeisyou{};
+  std::array<QLineEdit*, 6> Text2{};
+  std::array<QCheckBox*, 3> CheckS{};
+  QComboBox* Combo1 = nullptr;
+  QComboBox* ComboP = nullptr;
+  QComboBox* ComboFont = nullptr;
+  std::array<QRadioButton*, 3> Option1{};
+  QCheckBox* CheckAutoKanjiCancel = nullptr;
+  QCheckBox* CheckYuunoPos = nullptr;
+  std::array<QLabel*, 2> LabelSize{};
+  std::array<QLineEdit*, 4> TextIchi{};
+  std::array<QLineEdit*, 15> TextPt{};
+  std::array<QLineEdit*, 15> TextPy{};
+  std::array<QLineEdit*, 15> TextPs{};
+  std::array<QLabel*, 15> LabelPName{};
+  QLabel* LabelAdjust = nullptr;
+  QComboBox* ComboStm = nullptr;
+  QLabel* LabelStmCo = nullptr;
+
+  // --- Window furniture ---
+  std::array<QLabel*, 5> LabelVVer{};
+  std::map<int, QToolButton*> CommandOption;
+  std::array<QToolButton*, 2> CommandS{};
+  QToolButton* CommandAdjust = nullptr;
+  QToolButton* CommandMSG = nullptr;
+  QWidget* Picture1 = nullptr;
+  QLabel* Picture2 = nullptr;
+  QLabel* ImageNenga = nullptr;
+  QLabel* ShapeKitte = nullptr;
+  QLabel* Image1 = nullptr;
+  QLabel* LabelYoko = nullptr;
+  QWidget* PictureOption = nullptr;
+  QWidget* PictureAdjust = nullptr;
+  QWidget* PictureS = nullptr;
+  QWidget* PictureCom = nullptr;
+  QWidget* PictureMSG = nullptr;
+  QLabel* LabelSEND = nullptr;
+
+  // --- Shared variables ---
+  float OriginX = 0;
+  float OriginY = 0;
+  float SenderShift = 0;
+  std::int16_t AddresseeSpanAdjust = 0;
+  float PreviewScale = 0;
+  float FontScale = 1.2f;
+  bool PreviewReady = false;
+  std::uint8_t ProfileDirection = 0;
+  std::uint8_t BatchSource = 0;
+  QString AddressBookFolder;
+  std::int16_t HoverIndex = 0;
+  QString DataFolder;
+  QString ProgramFolder;
+
+  Measurers measurers;
+  PaperPage Picture5;
+
+  // --- Start-up and shutdown ---
+  void ResolveDataFolder();
+  void CopyOlderSettings();
+  void FirstActivation();
+  void Shutdown();
+
+  // --- Paper ---
+  void SelectPaper();
+  void ChooseSizeStep(int k);
+
+  // --- Preview ---
+  void RefreshPreview();
+  void TakeCurrentAdjustment();
+  void PreviewVertical();
+  void PreviewHorizontal();
+  // The layouts' inputs as the window holds them now.
+  LayoutInput CurrentLayoutInput(Target target) const;
+  // Lets the renderer watch what the layouts draw on the preview page.
+  void SetPreviewRecorder(DrawingSurface* recorder) { previewRecorder_ = recorder; }
+
+  // --- Writing direction and sender profiles ---
+  void SwitchWritingDirection();
+  void ReadSenderProfile(const QString& name);
+  void WriteSenderProfile(const QString& name);
+
+  // --- Stamp values, kept and stored ---
+  // The stamp colour as stored: 0 black, 255 red.
+  int StampColour() const;
+  void SetStampColour(int value);
+
+  // --- Settings ---
+  void LoadSettings();
+  void SaveSettings();
+
+  // --- Window behaviour ---
+  void RemoveLineBreaks(QLineEdit* field);
+
+  // --- Companion messages and the address book's hand-over ---
+  void StartSubclassing();
+  void StopSubclassing();
+  void ReceiveHandOver();
+
+  int PaperIndex() const { return ComboP->currentIndex(); }
+  Services& services() { return services_; }
+
+  // Millimetres of the window to device-independent pixels.
+  int Mm(double millimetres) const;
+  double PixelsPerMm() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildTopBand();
+  void BuildAddresseeFields();
+  void BuildSenderFields();
+  void BuildPanels();
+  void WireReactions();
+  void StartUp(const QStringList& arguments);
+  void ShowPreviewImage();
+  void RunPreviewLayout(int direction);
+
+  Services& services_;
+  DrawingSurface* previewRecorder_ = nullptr;
+  bool shutDown_ = false;
+};
+
+}  // namespace pk

@@ -1,0 +1,93 @@
+
+#include "app/control_values.h"
+#include "app/form1.h"
+#include "app/pictures.h"
+#include "core/paper_catalogue.h"
+#include "platform/message_box.h"
+
+namespace pk {
+namespace {
+
+// The upright twin of a wide paper, or the official postcard when it has none.
+int UprightTwin(int index) {
+  if (index == 3) return 2;
+  if (index == 5) return 4;
+  return 0;
+}
+
+}  // namespace
+
+void Form1::ChooseSizeStep(int k) {
+  if (k == 0) FontScale = 1.0f;
+  if (k == 1) FontScale = 1.2f;
+  if (k == 2) FontScale = PaperIndex() <= kNewYearPostcard ? 1.4f : 1.25f;
+  RefreshPreview();
+}
+
+void Form1::SelectPaper() {
+  Image1->hide();
+  if (PaperIndex() < 0 || PaperIndex() >= kPaperCount) return;
+  LabelAdjust->move(Mm(1), LabelPName[PaperIndex()]->y());
+
+  if (Landscape(PaperCatalogue[PaperIndex()]) && Combo1->currentIndex() == 0) {
+    services_.messages.Show(
+        {QStringLiteral("縦書き書式で横長用紙へのは印刷できません\r\n縦長で使用して下さい"),
+         kCaption, MessageIcon::Exclamation, MessageButtons::Ok});
+    // Runs this selection again for the twin before going on with it here.
+    ComboP->setCurrentIndex(UprightTwin(PaperIndex()));
+  }
+  const int index = PaperIndex();
+  const TextView row = PaperCatalogue[index];
+
+  if (index == kNewYearPostcard) {
+    if (PreviewReady) {
+      const MessageAnswer answer =
+          services_.messages.Show({QStringLiteral("差出人を表に印刷しますか？"), kCaption,
+                                   MessageIcon::Question, MessageButtons::YesNo});
+      CheckS[1]->setChecked(answer == MessageAnswer::Yes);
+    }
+    ImageNenga->show();
+    ShapeKitte->hide();
+  } else {
+    ImageNenga->hide();
+    ShapeKitte->show();
+  }
+
+  PreviewScale = static_cast<float>(pk::PreviewScale(row));
+  LabelSize[0]->setText(ToQString(PlainNumber(PaperWidth(row))));
+  LabelSize[1]->setText(ToQString(PlainNumber(PaperHeight(row))));
+  TextIchi[3]->setText(ToQString(PlainNumber(FlapLength(row))));
+
+  // The preview frame, centred below the top bands and left of the postal-code button.
+  const double frame_width = PreviewScale * PaperWidth(row);
+  const double frame_height = PreviewScale * PaperHeight(row);
+  const double inner_height = height() / PixelsPerMm();
+  const double left_of_button = CommandOption[5]->x() / PixelsPerMm();
+  Picture2->setGeometry(Mm((left_of_button - frame_width) / 2),
+                        Mm((inner_height - 33 - frame_height) / 2 + 33), Mm(frame_width),
+                        Mm(frame_height));
+
+  if (index == kNewYearPostcard) {
+    if (ImageNenga->pixmap().isNull()) ImageNenga->setPixmap(NewYearPicture());
+    ImageNenga->setGeometry(Picture2->contentsRect());
+  }
+
+  const double box_width = PreviewScale * 20;
+  double box_left = 7.6 * PreviewScale;
+  if (Landscape(row)) box_left = frame_width - box_width - 7.6 * PreviewScale;
+  ShapeKitte->setGeometry(Mm(box_left), Mm(7.6 * PreviewScale), Mm(box_width),
+                          Mm(PreviewScale * 24.7));
+
+  Option1[1]->setChecked(true);
+
+  if (!Landscape(row)) {
+    LabelYoko->hide();
+  } else {
+    LabelYoko->move(Picture2->x(), Picture2->y() + Picture2->height() + Mm(3));
+    LabelYoko->show();
+  }
+
+  RefreshPreview();
+}
+
+}  // namespace pk

@@ -1,0 +1,50 @@
+#include "app/control_values.h"
+#include "app/file_messages.h"
+#include "app/form1.h"
+#include "core/line_file.h"
+#include "core/stored_text.h"
+
+namespace pk {
+namespace {
+
+constexpr int kProfileLines = 11;
+
+}  // namespace
+
+void Form1::ReadSenderProfile(const QString& name) {
+  const auto lines = ReadLines((DataFolder + u'/' + name).toStdString(), Text2.size());
+  if (!lines) return;
+  // A short profile leaves the fields it lacks empty.
+  for (size_t k = 0; k < Text2.size(); ++k)
+    Text2[k]->setText(k < lines->size() ? ToQString(DecodeAddresseeLine((*lines)[k])) : QString());
+}
+
+void Form1::WriteSenderProfile(const QString& name) {
+  std::vector<Text> lines;
+  for (const QLineEdit* field : Text2)
+    lines.push_back(EncodeAddresseeLine(field->text().toStdU32String()));
+  lines.resize(kProfileLines);
+  const QString path = DataFolder + u'/' + name;
+  if (!WriteLines(path.toStdString(), lines)) ReportWriteFailure(services_.messages, path);
+}
+
+void Form1::SwitchWritingDirection() {
+  Image1->hide();
+  const int d = Combo1->currentIndex();
+  const bool horizontal = d == Combo1Horizontal;
+  CheckS[1]->setText(horizontal ? QStringLiteral("■差出人 [ 横書き用 ]")
+                                : QStringLiteral("■差出人                 [ 縦書き用 ]"));
+  for (QWidget* stamp : {static_cast<QWidget*>(CheckS[2]), static_cast<QWidget*>(ComboStm),
+                         static_cast<QWidget*>(LabelStmCo)})
+    stamp->setEnabled(horizontal);
+  // The profile of the direction being left is written only once the window is ready, so the
+  // start-up's own direction changes never overwrite a profile.
+  if (PreviewReady && ProfileDirection != d)
+    WriteSenderProfile(horizontal ? QStringLiteral("tovariS0.ini")
+                                  : QStringLiteral("tovariS1.ini"));
+  ReadSenderProfile(horizontal ? QStringLiteral("tovariS1.ini") : QStringLiteral("tovariS0.ini"));
+  ProfileDirection = static_cast<std::uint8_t>(d);
+  RefreshPreview();
+}
+
+}  // namespace pk

@@ -1,0 +1,72 @@
+#include "layout/text_preparation.h"
+
+#include <algorithm>
+
+#include "core/full_width.h"
+#include "core/numerals.h"
+
+namespace pk {
+namespace {
+
+constexpr std::array<double, 6> kAddresseeFactors{0.6, 0.6, 0.6, 0.6, 1, 1};
+constexpr std::array<double, 6> kSenderFactors{0.35, 0.35, 0.35, 0.45, 0.45, 0.25};
+
+// Base size W / 100 x 28 x FontScale, then the field's factor applied to the size as held.
+void SetBaseSize(const LayoutInput& input, TextMeasurer& measurer, double factor) {
+  measurer.FontSize = input.W / 100 * 28 * input.FontScale;
+  measurer.FontSize = measurer.FontSize * factor;
+}
+
+Text VerticalFace(const LayoutInput& input) {
+  return U"@" + input.face;
+}
+
+// Name and honorific in full width with an ideographic space between; the name alone when
+// either is empty.
+bool JoinHonorific(const Text& name, const Text& honorific, Text& caption) {
+  if (name.empty() || honorific.empty()) return false;
+  caption = ToFullWidth(name + U" " + honorific);
+  return true;
+}
+
+}  // namespace
+
+int NumeralStart(const LayoutInput& input) {
+  return input.autoKanjiCancel ? kDashRowsStart : 1;
+}
+
+void PrepareAddresseeTexts(const LayoutInput& input, Measurers& measurers) {
+  auto& labels = measurers.LabelP1;
+  const auto& fields = input.entry;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    labels[i].FontName = VerticalFace(input);
+    Text caption = ToFullWidth(fields.Text1[i]);
+    if (i == 0 || i >= 4)
+      std::replace(caption.begin(), caption.end(), U'?', U'-');
+    else
+      caption = ApplyNumeralTable(caption, AddressNumeralTable, NumeralStart(input));
+    labels[i].Caption = caption;
+    SetBaseSize(input, labels[i], kAddresseeFactors[i]);
+  }
+  JoinHonorific(fields.Text1[4], fields.ComboKeisyou[0], labels[4].Caption);
+  JoinHonorific(fields.Text1[5], fields.ComboKeisyou[1], labels[5].Caption);
+
+  const Text marker = ToFullWidth(U"\\n");
+  labels[3].Caption = ReplaceAll(labels[3].Caption, marker, U"\r\n");
+  labels[5].Caption =
+      ReplaceAll(labels[5].Caption, marker, U"\u3000" + fields.ComboKeisyou[1] + U"\r\n");
+}
+
+void PrepareSenderTexts(const LayoutInput& input, Measurers& measurers) {
+  auto& labels = measurers.LabelP2;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    labels[i].FontName = VerticalFace(input);
+    Text caption = ToFullWidth(input.entry.Text2[i]);
+    if (i != 3 && i != 4)
+      caption = ApplyNumeralTable(caption, KanjiNumeralTable, NumeralStart(input));
+    labels[i].Caption = caption;
+    SetBaseSize(input, labels[i], kSenderFactors[i]);
+  }
+}
+
+}  // namespace pk

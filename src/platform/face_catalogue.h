@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace pk {
+
+// The typefaces offered for the address: installed faces that can set Japanese and have a
+// vertical variant (a `vert` substitution), which is what the "@" face names stand for.
+class FaceCatalogue {
+ public:
+  virtual ~FaceCatalogue() = default;
+  virtual QStringList VerticalFaces() = 0;
+  // The window's own typeface: a Japanese face with a vertical variant.
+  virtual QString DefaultFace() = 0;
+};
+
+class SystemFaceCatalogue : public FaceCatalogue {
+ public:
+  QStringList VerticalFaces() override;
+  QString DefaultFace() override;
+};
+
+}  // namespace pk

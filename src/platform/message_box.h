@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace pk {
+
+enum class MessageIcon { None, Exclamation, Question, Information, Critical };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct Message {
+  QString text;
+  QString title;
+  MessageIcon icon = MessageIcon::None;
+  MessageButtons buttons = MessageButtons::Ok;
+};
+
+// Every message the program shows goes through here, so that tests can answer them.
+class MessageBox {
+ public:
+  virtual ~MessageBox() = default;
+  virtual MessageAnswer Show(const Message& message) = 0;
+};
+
+// Modal message boxes on the screen.
+class QtMessageBox : public MessageBox {
+ public:
+  MessageAnswer Show(const Message& message) override;
+};
+
+}  // namespace pk

@@ -1,0 +1,105 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/control_values.h"
+#include "app/form1.h"
+#include "app/pictures.h"
+#include "core/data_folder.h"
+#include "core/line_file.h"
+#include "core/paper_catalogue.h"
+#include "platform/face_catalogue.h"
+#include "platform/folders.h"
+
+namespace pk {
+namespace {
+
+QString VersionLabel() {
+  return QStringLiteral("Ver. 28.00     ");
+}
+
+}  // namespace
+
+void Form1::ResolveDataFolder() {
+  const auto folder =
+      DataFolderFor(services_.folders.ApplicationData().toStdString(), ProgramFolder.toStdString());
+  DataFolder = QString::fromStdString(folder.string());
+  QDir().mkpath(DataFolder);
+}
+
+void Form1::CopyOlderSettings() {
+  pk::CopyOlderSettings(DataFolder.toStdString());
+}
+
+void Form1::StartUp(const QStringList& arguments) {
+  ProgramFolder = services_.folders.ProgramFolder();
+  StartSubclassing();
+  ResolveDataFolder();
+  CopyOlderSettings();
+  QCoreApplication::setApplicationName(kCaption);
+
+  PictureCom->setGeometry(rect());
+  LabelVVer[2]->resize(PictureCom->width(), LabelVVer[2]->height());
+  PictureMSG->move(Mm(14), Mm(10));
+  PictureOption->move(Mm(179.917), Mm(33.867));
+
+  Combo1->setCurrentIndex(1);
+  if (QFileInfo::exists(ProgramFolder + QStringLiteral("/CheckYuunoPos.txt"))) {
+    CheckYuunoPos->setChecked(true);
+    CheckYuunoPos->show();
+  }
+  ComboStm->addItems({QStringLiteral("請求書在中"), QStringLiteral("納品書在中"),
+                      QStringLiteral("見積書在中"), QStringLiteral("計算書在中"),
+                      QStringLiteral("カタログ在中"), QStringLiteral("パンフレット在中")});
+  for (TextView row : PaperCatalogue) ComboP->addItem(ToQString(row));
+  ComboP->setCurrentIndex(0);
+  for (int i = 0; i < kPaperCount; ++i) {
+    LabelPName[i]->setText(ToQString(PaperName(PaperCatalogue[i])));
+    TextPt[i]->setText(QStringLiteral("0"));
+    TextPy[i]->setText(QStringLiteral("0"));
+    TextPs[i]->setText(QStringLiteral("0"));
+  }
+  for (auto* group : {&measurers.LabelP1, &measurers.LabelP2})
+    for (TextMeasurer& measurer : *group) measurer.Caption.clear();
+
+  ComboFont->addItems(services_.faces.VerticalFaces());
+  ComboFont->model()->sort(0);
+  if (const int index = ComboFont->findText(services_.faces.DefaultFace()); index >= 0)
+    ComboFont->setCurrentIndex(index);
+
+  LabelVVer[0]->setText(VersionLabel());
+  LabelVVer[0]->resize(width(), LabelVVer[0]->height());
+  Picture1->resize(width(), Picture1->height());
+
+  LoadSettings();
+
+  // The address book's folder is named by a marker file at the root of the program's drive.
+  const QString root = services_.folders.DriveRoot(ProgramFolder);
+  AddressBookFolder = root;
+  if (const auto lines = ReadLines((root + QStringLiteral("pkpath.txt")).toStdString(), 1);
+      lines && !lines->empty()) {
+    QString named = ToQString(lines->front());
+    if (!named.isEmpty() && QFileInfo(named).isDir())
+      AddressBookFolder = named.endsWith(u'/') ? named : named + u'/';
+  }
+
+  if (arguments.size() == 2 && arguments.at(1) == QStringLiteral("pkapp5")) ReceiveHandOver();
+}
+
+void Form1::FirstActivation() {
+  if (PreviewReady) return;
+  if (PaperIndex() == kNewYearPostcard) SelectPaper();
+  PreviewReady = true;
+  RefreshPreview();
+}
+
+void Form1::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  StopSubclassing();
+  SaveSettings();
+  // The sender profile of the current writing direction.
+  WriteSenderProfile(QStringLiteral("tovariS%1.ini").arg(Combo1->currentIndex()));
+}
+
+}  // namespace pk

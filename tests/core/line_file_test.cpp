@@ -1,0 +1,61 @@
+#include "core/line_file.h"
+
+#include <gtest/gtest.h>
+
+#include "core/stored_text.h"
+#include "temp_folder.h"
+
+namespace pk {
+namespace {
+
+TEST(LineFile, SplitsAtCrLfAndLoneCrButKeepsALoneLf) {
+  TempFolder folder;
+  folder.Write("a.txt", "one\r\ntwo\rthree\nstill three\r\n\r\nlast");
+  const auto lines = ReadLines(folder.path() / "a.txt");
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(*lines, (std::vector<Text>{U"one", U"two", U"three\nstill three", U"", U"last"}));
+}
+
+TEST(LineFile, StopsAfterTheLinesAskedForAndReportsAMissingFile) {
+  TempFolder folder;
+  folder.Write("a.txt", "1\r\n2\r\n3\r\n");
+  EXPECT_EQ(ReadLines(folder.path() / "a.txt", 2)->size(), 2u);
+  EXPECT_FALSE(ReadLines(folder.path() / "missing.txt"));
+}
+
+TEST(LineFile, WritesCodePage932WithCrLf) {
+  TempFolder folder;
+  ASSERT_TRUE(WriteLines(folder.path() / "out.ini", {U"あ", U"", U"ｱ😀"}));
+  EXPECT_EQ(folder.Read("out.ini"), "\x82\xA0\r\n\r\n\xB1?\r\n");
+}
+
+TEST(LineFile, AFailedWriteLeavesThePreviousFileWhole) {
+  TempFolder folder;
+  folder.Write("keep.ini", "old\r\n");
+  // A folder standing where the temporary file must go makes the write fail.
+  std::filesystem::create_directory(folder.path() / "keep.ini.tmp");
+  EXPECT_FALSE(WriteLines(folder.path() / "keep.ini", {U"new"}));
+  EXPECT_EQ(folder.Read("keep.ini"), "old\r\n");
+  EXPECT_FALSE(WriteLines(folder.path() / "no-such-folder" / "x.ini", {U"new"}));
+}
+
+TEST(StoredText, CommasAndMarkersRoundTrip) {
+  EXPECT_EQ(EncodeAddresseeLine(U"東京都,港区"), U"%#$#$%東京都#$%&港区");
+  EXPECT_EQ(DecodeAddresseeLine(U"%#$#$%東京都#$%&港区"), U"東京都,港区");
+  // A typed escape comes back as a comma; a typed marker disappears.
+  EXPECT_EQ(DecodeAddresseeLine(EncodeAddresseeLine(U"a#$%&b")), U"a,b");
+  EXPECT_EQ(DecodeAddresseeLine(EncodeAddresseeLine(U"a%#$#$%b")), U"ab");
+  EXPECT_EQ(DecodeTextLine(EncodeTextLine(U"様,")), U"様,");
+}
+
+TEST(StoredText, CursorKeepsTheLastLinePastTheEnd) {
+  LineCursor cursor({U"a", U"b"});
+  EXPECT_EQ(cursor.Read(), U"a");
+  EXPECT_EQ(cursor.Read(), U"b");
+  EXPECT_EQ(cursor.Read(), U"b");
+  LineCursor empty({});
+  EXPECT_EQ(empty.Read(), U"");
+}
+
+}  // namespace
+}  // namespace pk
