@@ -109,6 +109,8 @@ class Form1 : public QWidget {
   void PreviewHorizontal();
   // The layouts' inputs as the window holds them now.
   LayoutInput CurrentLayoutInput(Target target) const;
+  // The preview page's pixels per paper millimetre; by default as many as the frame shows.
+  void SetPageResolution(double dotsPerMm) { pageDotsPerMm_ = dotsPerMm; }
   // Lets the renderer watch what the layouts draw on the preview page.
   void SetPreviewRecorder(DrawingSurface* recorder) { previewRecorder_ = recorder; }
 
@@ -158,6 +160,7 @@ class Form1 : public QWidget {
 
   Services& services_;
   DrawingSurface* previewRecorder_ = nullptr;
+  double pageDotsPerMm_ = 0;
   bool shutDown_ = false;
 };
 

@@ -146,6 +146,7 @@ void Form1::BuildAddresseeFields() {
   };
 
   CheckS[0] = new QCheckBox(QStringLiteral("■宛　先"), this);
+  CheckS[0]->setChecked(true);
   place(CheckS[0], 177.8, 35.2, 40, 4.8);
 
   for (auto& field : Text1) field = new QLineEdit(this);
@@ -179,6 +180,7 @@ void Form1::BuildSenderFields() {
     widget->setGeometry(Mm(x), Mm(y), Mm(w), Mm(h));
   };
   CheckS[1] = new QCheckBox(this);
+  CheckS[1]->setChecked(true);
   place(CheckS[1], 182.0, 83.9, 60, 4.8);
 
   auto* postal_mark = new QLabel(QStringLiteral("(〒)"), this);

@@ -48,8 +48,8 @@ void Form1::RefreshPreview() {
   // the frame keeps small text crisp.
   const double width = LeadingNumberOf(LabelSize[0]->text());
   const double height = LeadingNumberOf(LabelSize[1]->text());
-  const double device_ratio = Picture2->devicePixelRatioF();
-  Picture5.Reset(width, height, PreviewScale * PixelsPerMm() * device_ratio);
+  const double frame_dots = PreviewScale * PixelsPerMm() * Picture2->devicePixelRatioF();
+  Picture5.Reset(width, height, pageDotsPerMm_ > 0 ? pageDotsPerMm_ : frame_dots);
   if (Combo1->currentIndex() == Combo1Vertical)
     PreviewVertical();
   else

@@ -8,6 +8,9 @@
 namespace pk {
 
 std::optional<std::vector<Text>> ReadLines(const std::filesystem::path& path, size_t max_lines) {
+  // Only a regular file is read: a folder or a pipe under the name would read as nothing or hang.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
   std::vector<Text> lines;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/stored_text.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace pk {
 namespace {

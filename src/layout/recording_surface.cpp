@@ -1,0 +1,25 @@
+#include "layout/recording_surface.h"
+
+namespace pk {
+
+double RecordingSurface::TextHeight(TextView text) {
+  if (forwardTo_ == nullptr) return shaper_.LineHeight(FontName, FontSize);
+  CopyStateTo(*forwardTo_);
+  return forwardTo_->TextHeight(text);
+}
+
+void RecordingSurface::DrawText(TextView text) {
+  drawn_.push_back({Text(text), FontName, IsVerticalFace(FontName), FontSize, CurrentX, CurrentY});
+  if (forwardTo_ == nullptr) return;
+  CopyStateTo(*forwardTo_);
+  forwardTo_->Print(text);
+}
+
+void RecordingSurface::CopyStateTo(DrawingSurface& target) const {
+  target.FontName = FontName;
+  target.FontSize = FontSize;
+  target.CurrentX = CurrentX;
+  target.CurrentY = CurrentY;
+}
+
+}  // namespace pk

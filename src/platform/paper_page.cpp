@@ -1,0 +1,35 @@
+#include "platform/paper_page.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt_text_shaper.h"
+
+namespace pk {
+
+void PaperPage::Reset(double width, double height, double pixelsPerMm) {
+  pixelsPerMm_ = pixelsPerMm;
+  const auto pixels = [pixelsPerMm](double mm) {
+    return std::max(1, static_cast<int>(std::lround(mm * pixelsPerMm)));
+  };
+  const QSize size(pixels(width), pixels(height));
+  // Redrawn on every keystroke: the page keeps its pixels when its size stays.
+  if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
+  image_.fill(Qt::white);
+}
+
+double PaperPage::TextHeight(TextView) {
+  return shaper_.LineHeight(FontName, FontSize);
+}
+
+void PaperPage::DrawText(TextView text) {
+  if (image_.isNull()) return;
+  QPainter painter(&image_);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  painter.scale(pixelsPerMm_, pixelsPerMm_);
+  painter.setPen(Qt::black);
+  shaper_.Draw(painter, FontName, FontSize, CurrentX, CurrentY, text);
+}
+
+}  // namespace pk

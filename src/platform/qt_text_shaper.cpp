@@ -1,0 +1,147 @@
+#include "platform/qt_text_shaper.h"
+
+#include <QGlyphRun>
+#include <QList>
+#include <QPainter>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "layout/drawing_surface.h"
+#include "platform/face_catalogue.h"
+#include "platform/text_shaping.h"
+#include "platform/typeface.h"
+
+namespace pk {
+
+struct QtTextShaper::Cache {
+  // The face for a face name, or the one set in place of a face that is not installed.
+  Typeface* FaceFor(TextView face);
+  // The shaped text, kept: the layouts measure every field on every redraw, mostly the same
+  // texts at one size after another.
+  const ShapedText& Shaped(Typeface& typeface, TextView face, TextView line);
+
+  std::map<QString, std::shared_ptr<Typeface>> faces;
+  std::shared_ptr<Typeface> fallback;
+  bool fallbackOpened = false;
+  // By face name (with its "@"), a line break and the text.
+  std::unordered_map<Text, ShapedText> texts;
+};
+
+namespace {
+
+constexpr size_t kMaxShapedTexts = 4096;
+
+QString FamilyOf(TextView face) {
+  if (IsVerticalFace(face)) face.remove_prefix(1);
+  return QString::fromUcs4(face.data(), static_cast<qsizetype>(face.size()));
+}
+
+// Draws one glyph turned 90 degrees clockwise about `origin`.
+void DrawTurned(QPainter& painter, const QRawFont& outlines, uint32_t index, QPointF origin) {
+  QGlyphRun run;
+  run.setRawFont(outlines);
+  run.setGlyphIndexes({index});
+  run.setPositions({QPointF(0, 0)});
+  painter.save();
+  painter.translate(origin);
+  painter.rotate(90);
+  painter.drawGlyphRun(QPointF(0, 0), run);
+  painter.restore();
+}
+
+}  // namespace
+
+QtTextShaper::QtTextShaper() : cache_(new Cache) {}
+
+QtTextShaper::~QtTextShaper() {
+  delete cache_;
+}
+
+Typeface* QtTextShaper::Cache::FaceFor(TextView face) {
+  const QString family = FamilyOf(face);
+  auto found = faces.find(family);
+  if (found == faces.end()) {
+    std::shared_ptr<Typeface> opened = Typeface::Open(family);
+    if (!opened) {
+      // A face that is not installed here, as one named in settings from another machine, is
+      // set in the default face.
+      if (!fallbackOpened) {
+        fallback = Typeface::Open(SystemFaceCatalogue().DefaultFace());
+        fallbackOpened = true;
+      }
+      opened = fallback;
+    }
+    found = faces.emplace(family, std::move(opened)).first;
+  }
+  return found->second.get();
+}
+
+const ShapedText& QtTextShaper::Cache::Shaped(Typeface& typeface, TextView face, TextView line) {
+  Text key(face);
+  key += U'\n';
+  key += line;
+  if (auto found = texts.find(key); found != texts.end()) return found->second;
+  if (texts.size() >= kMaxShapedTexts) texts.clear();
+  ShapedText shaped =
+      IsVerticalFace(face) ? ShapeColumn(typeface, line) : ShapeLine(typeface, line);
+  return texts.emplace(std::move(key), std::move(shaped)).first->second;
+}
+
+double QtTextShaper::LineLength(TextView face, double points, TextView line) {
+  Typeface* typeface = cache_->FaceFor(face);
+  if (!typeface || line.empty()) return 0;
+  return cache_->Shaped(*typeface, face, line).length / typeface->UnitsPerEm() * points *
+         kMillimetresPerPoint;
+}
+
+double QtTextShaper::LineHeight(TextView face, double points) {
+  Typeface* typeface = cache_->FaceFor(face);
+  if (!typeface) return 0;
+  return typeface->LineHeight() / typeface->UnitsPerEm() * points * kMillimetresPerPoint;
+}
+
+void QtTextShaper::Draw(QPainter& painter, TextView face, double points, double x, double y,
+                        TextView line) {
+  Typeface* typeface = cache_->FaceFor(face);
+  // Glyphs are set at the device's own pixel size, so that each device renders its outlines
+  // at full resolution and a printer receives real text.
+  const double devicePerMm = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+  if (!typeface || line.empty() || !(devicePerMm > 0)) return;
+  const ShapedText& shaped = cache_->Shaped(*typeface, face, line);
+  const double em = points * kMillimetresPerPoint * devicePerMm;
+  const double scale = em / typeface->UnitsPerEm();
+  const QRawFont& outlines = typeface->AtPixelSize(em);
+
+  painter.save();
+  painter.translate(IsVerticalFace(face) ? x - LineHeight(face, points) / 2 : x, y);
+  painter.scale(1 / devicePerMm, 1 / devicePerMm);
+  QList<quint32> indexes;
+  QList<QPointF> positions;
+  // Upright glyphs go out in runs, in reading order, so that the text reads back as written.
+  const auto drawUpright = [&] {
+    if (indexes.isEmpty()) return;
+    QGlyphRun run;
+    run.setRawFont(outlines);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    painter.drawGlyphRun(QPointF(0, 0), run);
+    indexes.clear();
+    positions.clear();
+  };
+  for (const ShapedGlyph& glyph : shaped.glyphs) {
+    const QPointF origin(glyph.x * scale, glyph.y * scale);
+    if (glyph.turned) {
+      drawUpright();
+      DrawTurned(painter, outlines, glyph.index, origin);
+    } else {
+      indexes.append(glyph.index);
+      positions.append(origin);
+    }
+  }
+  drawUpright();
+  painter.restore();
+}
+
+}  // namespace pk

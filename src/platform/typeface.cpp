@@ -1,0 +1,85 @@
+#include "platform/typeface.h"
+
+#include <hb-ot.h>
+
+#include <QFont>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace pk {
+namespace {
+
+// Hands HarfBuzz one table of the face; the blob keeps Qt's copy alive.
+hb_blob_t* ReferenceTable(hb_face_t*, hb_tag_t tag, void* outlines) {
+  const char name[] = {char(tag >> 24), char(tag >> 16), char(tag >> 8), char(tag), 0};
+  auto* bytes = new QByteArray(static_cast<const QRawFont*>(outlines)->fontTable(name));
+  if (bytes->isEmpty()) {
+    delete bytes;
+    return nullptr;
+  }
+  return hb_blob_create(bytes->constData(), static_cast<unsigned>(bytes->size()),
+                        HB_MEMORY_MODE_READONLY, bytes,
+                        [](void* data) { delete static_cast<QByteArray*>(data); });
+}
+
+bool HasSubstitutionFeature(hb_face_t* face, hb_tag_t feature) {
+  std::array<hb_tag_t, 32> tags;
+  for (unsigned start = 0;;) {
+    unsigned count = tags.size();
+    const unsigned total =
+        hb_ot_layout_table_get_feature_tags(face, HB_OT_TAG_GSUB, start, &count, tags.data());
+    if (std::find(tags.begin(), tags.begin() + count, feature) != tags.begin() + count) return true;
+    start += count;
+    if (count == 0 || start >= total) return false;
+  }
+}
+
+// Cached sizes are told apart to 1/64 pixel, the precision of the rasteriser.
+constexpr double kSizeSteps = 64;
+constexpr size_t kMaxSizes = 64;
+
+}  // namespace
+
+std::unique_ptr<Typeface> Typeface::Open(const QString& family) {
+  QFont font(family);
+  // Unhinted outlines keep the drawn glyphs on the design positions the shaping gives.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  const QRawFont outlines = QRawFont::fromFont(font);
+  if (!outlines.isValid() || outlines.familyName().compare(family, Qt::CaseInsensitive) != 0) {
+    return nullptr;
+  }
+  std::unique_ptr<Typeface> typeface(new Typeface(outlines));
+  if (hb_face_get_glyph_count(typeface->face_) == 0) return nullptr;
+  return typeface;
+}
+
+Typeface::Typeface(const QRawFont& outlines) : outlines_(outlines) {
+  face_ = hb_face_create_for_tables(ReferenceTable, &outlines_, nullptr);
+  font_ = hb_font_create(face_);
+  unitsPerEm_ = hb_face_get_upem(face_);
+  hb_font_extents_t extents{};
+  hb_font_get_h_extents(font_, &extents);
+  ascent_ = extents.ascender;
+  descent_ = -extents.descender;
+}
+
+Typeface::~Typeface() {
+  hb_font_destroy(font_);
+  hb_face_destroy(face_);
+}
+
+bool Typeface::HasVerticalForms() const {
+  return HasSubstitutionFeature(face_, HB_TAG('v', 'e', 'r', 't'));
+}
+
+const QRawFont& Typeface::AtPixelSize(double pixelSize) {
+  const int key = static_cast<int>(std::lround(pixelSize * kSizeSteps));
+  if (auto found = sizes_.find(key); found != sizes_.end()) return found->second;
+  if (sizes_.size() >= kMaxSizes) sizes_.clear();
+  QRawFont sized = outlines_;
+  sized.setPixelSize(key / kSizeSteps);
+  return sizes_.emplace(key, sized).first->second;
+}
+
+}  // namespace pk

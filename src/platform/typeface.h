@@ -1,0 +1,50 @@
+#pragma once
+
+#include <hb.h>
+
+#include <QRawFont>
+#include <QString>
+#include <map>
+#include <memory>
+
+namespace pk {
+
+// One installed face, opened once for shaping and drawing. HarfBuzz reads the face's tables
+// through Qt, so the glyphs it shapes are the glyphs Qt draws. Metrics are in font units.
+class Typeface {
+ public:
+  // Opens `family`; null when the system would set another family in its place or the face has
+  // no outlines to shape.
+  static std::unique_ptr<Typeface> Open(const QString& family);
+
+  ~Typeface();
+  Typeface(const Typeface&) = delete;
+  Typeface& operator=(const Typeface&) = delete;
+
+  // HarfBuzz's font, scaled to font units.
+  hb_font_t* Font() const { return font_; }
+  double UnitsPerEm() const { return unitsPerEm_; }
+  // Above and below the baseline, both positive.
+  double Ascent() const { return ascent_; }
+  double Descent() const { return descent_; }
+  double LineHeight() const { return ascent_ + descent_; }
+
+  // Whether the face has forms of its own for vertical columns (a `vert` substitution).
+  bool HasVerticalForms() const;
+
+  // The face's outlines at `pixelSize` pixels per em, kept for the next draw at that size.
+  const QRawFont& AtPixelSize(double pixelSize);
+
+ private:
+  explicit Typeface(const QRawFont& outlines);
+
+  QRawFont outlines_;
+  hb_face_t* face_;
+  hb_font_t* font_;
+  double unitsPerEm_;
+  double ascent_;
+  double descent_;
+  std::map<int, QRawFont> sizes_;
+};
+
+}  // namespace pk

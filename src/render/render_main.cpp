@@ -1,0 +1,118 @@
+// pktovari-render: builds the main window's state without showing it, redraws the preview once
+// and writes what the layouts drew, as JSON lines or as the paper page's image.
+#include <QApplication>
+#include <cstdio>
+
+#include "app/control_values.h"
+#include "app/form1.h"
+#include "layout/recording_surface.h"
+#include "platform/face_catalogue.h"
+#include "platform/folders.h"
+#include "platform/processes.h"
+#include "platform/qt_text_shaper.h"
+#include "platform/ui_font.h"
+#include "render/headless_message_box.h"
+#include "render/json_line.h"
+#include "render/render_options.h"
+
+namespace pk {
+namespace {
+
+void WriteLine(const QString& line) {
+  std::printf("%s\n", line.toUtf8().constData());
+}
+
+QString MeasurerArray(const std::array<TextMeasurer, 6>& measurers) {
+  QStringList items;
+  for (const TextMeasurer& m : measurers) {
+    items << JsonLine()
+                 .Add("caption", ToQString(m.Caption))
+                 .Add("face", ToQString(m.FontName))
+                 .Add("size", m.FontSize)
+                 .Add("width", m.Width())
+                 .Add("height", m.Height())
+                 .Text();
+  }
+  return QStringLiteral("[") + items.join(u',') + QStringLiteral("]");
+}
+
+void WriteJson(const Form1& form, const RecordingSurface& recorder) {
+  for (const DrawnText& drawn : recorder.Drawn()) {
+    WriteLine(JsonLine()
+                  .Add("kind", QStringLiteral("text"))
+                  .Add("surface", QStringLiteral("preview"))
+                  .Add("text", ToQString(drawn.text))
+                  .Add("face", ToQString(drawn.face))
+                  .Add("vertical", drawn.vertical)
+                  .Add("size", drawn.size)
+                  .Add("x", drawn.x)
+                  .Add("y", drawn.y)
+                  .Text());
+  }
+  WriteLine(JsonLine()
+                .Add("kind", QStringLiteral("measurers"))
+                .AddRaw("LabelP1", MeasurerArray(form.measurers.LabelP1))
+                .AddRaw("LabelP2", MeasurerArray(form.measurers.LabelP2))
+                .Text());
+  WriteLine(JsonLine()
+                .Add("kind", QStringLiteral("state"))
+                .Add("OriginX", form.OriginX)
+                .Add("OriginY", form.OriginY)
+                .Add("SenderShift", form.SenderShift)
+                .Add("AddresseeSpanAdjust", form.AddresseeSpanAdjust)
+                .Add("FontScale", form.FontScale)
+                .Add("PreviewScale", form.PreviewScale)
+                .Add("paper", form.PaperIndex())
+                .Add("direction", form.Combo1->currentIndex())
+                .Add("W", LeadingNumberOf(form.LabelSize[0]->text()))
+                .Add("H", LeadingNumberOf(form.LabelSize[1]->text()))
+                .Text());
+}
+
+int Run(const RenderOptions& options) {
+  HeadlessMessageBox messages;
+  SystemFolders folders;
+  SystemProcesses processes;
+  SystemFaceCatalogue faces;
+  QtTextShaper shaper;
+  Services services{messages, folders, processes, faces, shaper};
+
+  Form1 form(services, {QStringLiteral("pktovari-render")});
+  if (options.dpi) form.SetPageResolution(*options.dpi / 25.4);
+  // Changes made before the first activation ask nothing and write no sender profile.
+  if (options.direction) form.Combo1->setCurrentIndex(*options.direction);
+  if (options.paper) form.ComboP->setCurrentIndex(*options.paper);
+  form.FirstActivation();
+  if (options.sizeStep) form.Option1[*options.sizeStep]->setChecked(true);
+
+  RecordingSurface recorder(shaper, &form.Picture5);
+  form.SetPreviewRecorder(&recorder);
+  form.RefreshPreview();
+  form.SetPreviewRecorder(nullptr);
+
+  if (options.format == RenderOptions::Format::Png) {
+    if (!form.Picture5.Image().save(options.out, "PNG")) {
+      std::fprintf(stderr, "pktovari-render: cannot write %s\n", options.out.toUtf8().constData());
+      return 1;
+    }
+    return 0;
+  }
+  WriteJson(form, recorder);
+  return 0;
+}
+
+}  // namespace
+}  // namespace pk
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  pk::UseJapaneseUiFont();
+  QString error;
+  const auto options = pk::ParseRenderOptions(app.arguments().mid(1), error);
+  if (!options) {
+    std::fprintf(stderr, "pktovari-render: %s\n", error.toUtf8().constData());
+    return 2;
+  }
+  return pk::Run(*options);
+}

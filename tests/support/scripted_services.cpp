@@ -1,0 +1,44 @@
+#include "support/scripted_services.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "app/form1.h"
+
+namespace pk {
+
+MessageAnswer ScriptedMessageBox::Show(const Message& message) {
+  shown.push_back(message);
+  if (answers_.empty()) {
+    ADD_FAILURE() << "unexpected message box: " << message.text.toStdString();
+    return message.buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+  }
+  const MessageAnswer answer = answers_.front();
+  answers_.pop_front();
+  return answer;
+}
+
+TestFolders::TestFolders(const std::filesystem::path& root)
+    : applicationData(QString::fromStdString((root / "appdata").string())),
+      programFolder(QString::fromStdString((root / "program" / "pktovari28").string())),
+      driveRoot(QString::fromStdString((root / "drive").string()) + u'/') {
+  QDir().mkpath(applicationData);
+  QDir().mkpath(programFolder);
+  QDir().mkpath(driveRoot);
+}
+
+TestWorld::TestWorld()
+    : folders(temp.path()), services{messages, folders, processes, faces, shaper} {}
+
+TestWorld::~TestWorld() = default;
+
+std::unique_ptr<Form1> TestWorld::Start(const QStringList& arguments) {
+  return std::make_unique<Form1>(services, QStringList{QStringLiteral("pktovari")} + arguments);
+}
+
+std::filesystem::path TestWorld::DataFolder() const {
+  return temp.path() / "appdata" / "pktovari28";
+}
+
+}  // namespace pk
