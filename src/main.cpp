@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QScreen>
 
 #include "app/form1.h"
 #include "platform/face_catalogue.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   pk::Services services{messages, folders, processes, faces, shaper};
 
   pk::Form1 window(services, app.arguments());
+  window.move(window.screen()->availableGeometry().center() - window.rect().center());
   window.show();
   return app.exec();
 }

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QFont>
 #include <QPalette>
 
@@ -35,7 +36,11 @@ void Form1::BuildControls() {
   // The dark version bar carrying the picture buttons of the toolbar.
   LabelVVer[0] = new QLabel(this);
   Paint(LabelVVer[0], kTitleBar, Qt::white);
-  LabelVVer[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // The version stands in the strip above the picture buttons.
+  LabelVVer[0]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  QFont version = LabelVVer[0]->font();
+  version.setPointSize(7);
+  LabelVVer[0]->setFont(version);
   place(LabelVVer[0], 0, 0, 264, 16.9);
   const struct {
     int index;
@@ -108,11 +113,15 @@ void Form1::BuildTopBand() {
   Combo1 = new QComboBox(Picture1);
   Combo1->addItems({QStringLiteral("縦書き"), QStringLiteral("横書き")});
   place(Combo1, 2.1, 16.2);
+  Combo1->setStyleSheet(
+      QStringLiteral("QComboBox { padding-left: 1px; }"
+                     "QComboBox::drop-down { width: 10px; }"));
 
   caption("用紙", 19.1);
   ComboP = new QComboBox(Picture1);
   ComboP->setFont(QFont(QStringLiteral("IPAGothic"), 9));
   place(ComboP, 19.1, 42.6);
+  ComboP->view()->setMinimumWidth(ComboP->fontMetrics().horizontalAdvance(QString(33, u'0')));
 
   caption("書体", 63.5);
   ComboFont = new QComboBox(Picture1);

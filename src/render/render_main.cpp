@@ -105,14 +105,17 @@ int Run(const RenderOptions& options) {
 }  // namespace pk
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  pk::UseJapaneseUiFont();
+  // The options are read before the application starts, so a bad one gets its line alone.
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   QString error;
-  const auto options = pk::ParseRenderOptions(app.arguments().mid(1), error);
+  const auto options = pk::ParseRenderOptions(arguments, error);
   if (!options) {
     std::fprintf(stderr, "pktovari-render: %s\n", error.toUtf8().constData());
     return 2;
   }
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  pk::UseJapaneseUiFont();
   return pk::Run(*options);
 }

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "app/form1.h"
+#include "layout/recording_surface.h"
+#include "support/scripted_services.h"
+
+namespace pk {
+namespace {
+
+// A window whose preview redraws are recorded as they reach the paper page.
+class Preview : public testing::Test {
+ protected:
+  void SetUp() override {
+    form = world.Start();
+    recorder = std::make_unique<RecordingSurface>(world.shaper, &form->Picture5);
+    form->SetPreviewRecorder(recorder.get());
+  }
+  void TearDown() override { form->SetPreviewRecorder(nullptr); }
+
+  // The texts of the last redraw only.
+  std::vector<DrawnText> Redraw() {
+    const size_t before = recorder->Drawn().size();
+    form->RefreshPreview();
+    return {recorder->Drawn().begin() + static_cast<long>(before), recorder->Drawn().end()};
+  }
+  static const DrawnText* Find(const std::vector<DrawnText>& drawn, TextView text) {
+    for (const DrawnText& d : drawn)
+      if (d.text == text) return &d;
+    return nullptr;
+  }
+
+  TestWorld world;
+  std::unique_ptr<Form1> form;
+  std::unique_ptr<RecordingSurface> recorder;
+};
+
+TEST_F(Preview, NothingIsDrawnBeforeTheFirstActivationAndEveryEditRedrawsAfterIt) {
+  form->Text1[4]->setText(QStringLiteral("山田"));
+  EXPECT_TRUE(recorder->Drawn().empty());
+  form->FirstActivation();
+  EXPECT_TRUE(form->PreviewReady);
+  ASSERT_NE(Find(recorder->Drawn(), U"山田　様"), nullptr);
+  const size_t after_activation = recorder->Drawn().size();
+  form->Text1[1]->setText(QStringLiteral("東京都"));
+  EXPECT_GT(recorder->Drawn().size(), after_activation);
+  EXPECT_NE(Find(recorder->Drawn(), U"東京都"), nullptr);
+}
+
+TEST_F(Preview, TheWrappersSetTheSenderShiftPerPaperAndDirection) {
+  form->FirstActivation();
+  form->TextPs[0]->setText(QStringLiteral("3"));
+  form->TextPs[1]->setText(QStringLiteral("3"));
+  form->TextPs[7]->setText(QStringLiteral("3"));
+  const struct {
+    int direction, paper;
+    float shift;
+    short span;
+  } cases[] = {
+      {1, 0, -2, 0}, {0, 0, 3, 0}, {1, 1, -11, -12}, {0, 1, -11, -12}, {1, 7, 3, 0}, {0, 7, 3, 0},
+  };
+  for (const auto& c : cases) {
+    form->Combo1->setCurrentIndex(c.direction);
+    if (c.paper == 1 && form->PaperIndex() != 1) world.messages.Expect(MessageAnswer::Yes);
+    form->ComboP->setCurrentIndex(c.paper);
+    form->RefreshPreview();
+    EXPECT_FLOAT_EQ(form->SenderShift, c.shift) << c.direction << " " << c.paper;
+    EXPECT_EQ(form->AddresseeSpanAdjust, c.span) << c.direction << " " << c.paper;
+    EXPECT_EQ(form->OriginX, 0);
+    EXPECT_EQ(form->OriginY, 0);
+    EXPECT_EQ(form->TextIchi[2]->text(), QStringLiteral("3"));
+  }
+  EXPECT_TRUE(world.messages.AllAnswered());
+}
+
+TEST_F(Preview, TheSquareNo2EnvelopeIsLaidOutOnA4AndKeepsItsOwnSize) {
+  form->Combo1->setCurrentIndex(0);
+  form->ComboP->setCurrentIndex(12);
+  form->Text1[1]->setText(QStringLiteral("東京都"));
+  form->FirstActivation();
+  const auto drawn = Redraw();
+  const DrawnText* address = Find(drawn, U"東京都");
+  ASSERT_NE(address, nullptr);
+  EXPECT_NEAR(address->x, 0.9 * 210, 0.01);
+  EXPECT_EQ(form->LabelSize[0]->text(), QStringLiteral("240"));
+  EXPECT_EQ(form->LabelSize[1]->text(), QStringLiteral("332"));
+  const QImage& page = form->Picture5.Image();
+  EXPECT_NEAR(page.width() / form->Picture5.PixelsPerMm(), 240, 0.5);
+  EXPECT_NEAR(page.height() / form->Picture5.PixelsPerMm(), 332, 0.5);
+}
+
+TEST_F(Preview, ThePreviewFrameShowsTheWholePaper) {
+  form->Text1[4]->setText(QStringLiteral("山田"));
+  form->FirstActivation();
+  const QPixmap shown = form->Picture2->pixmap();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown.deviceIndependentSize().toSize(), form->Picture2->contentsRect().size());
+  // Something dark was drawn: the name.
+  const QImage image = shown.toImage();
+  bool ink = false;
+  for (int y = 0; y < image.height() && !ink; ++y)
+    for (int x = 0; x < image.width() && !ink; ++x) ink = qGray(image.pixel(x, y)) < 100;
+  EXPECT_TRUE(ink);
+}
+
+TEST(LineBreaks, AreRemovedFromAddressFieldsButALoneLfStays) {
+  TestWorld world;
+  auto form = world.Start();
+  form->Text1[1]->setText(QStringLiteral("東京\r\n都\r港区\n一"));
+  EXPECT_EQ(form->Text1[1]->text(), QStringLiteral("東京都港区\n一"));
+  form->Text2[5]->setText(QStringLiteral("a\r\nb"));
+  EXPECT_EQ(form->Text2[5]->text(), QStringLiteral("ab"));
+}
+
+}  // namespace
+}  // namespace pk

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include "support/temp_folder.h"
+
+namespace pk {
+namespace {
+
+// Runs pktovari-render with its data folder inside a temporary folder.
+struct RenderRun {
+  int exitCode = -1;
+  QList<QJsonObject> lines;
+  QString errors;
+};
+
+class Render : public testing::Test {
+ protected:
+  std::filesystem::path Data() const { return temp.path() / "data" / "pktovari28"; }
+
+  RenderRun Run(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       QString::fromStdString((temp.path() / "data").string()));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PKTOVARI_RENDER), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    RenderRun run;
+    run.exitCode = process.exitCode();
+    run.errors = QString::fromUtf8(process.readAllStandardError());
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+      if (!line.isEmpty()) run.lines << QJsonDocument::fromJson(line).object();
+    }
+    return run;
+  }
+
+  TempFolder temp;
+};
+
+TEST_F(Render, WritesTextsMeasurersAndStateOfAFreshDataFolder) {
+  const RenderRun run = Run({});
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  ASSERT_GE(run.lines.size(), 3);
+  EXPECT_EQ(run.lines.front()[QStringLiteral("kind")].toString(), QStringLiteral("text"));
+  const QJsonObject measurers = run.lines[run.lines.size() - 2];
+  EXPECT_EQ(measurers[QStringLiteral("kind")].toString(), QStringLiteral("measurers"));
+  EXPECT_EQ(measurers[QStringLiteral("LabelP1")].toArray().size(), 6);
+  const QJsonObject state = run.lines.back();
+  EXPECT_EQ(state[QStringLiteral("kind")].toString(), QStringLiteral("state"));
+  EXPECT_EQ(state[QStringLiteral("paper")].toInt(), 0);
+  EXPECT_EQ(state[QStringLiteral("direction")].toInt(), 1);
+  EXPECT_DOUBLE_EQ(state[QStringLiteral("SenderShift")].toDouble(), -5);
+  EXPECT_DOUBLE_EQ(state[QStringLiteral("W")].toDouble(), 100);
+  EXPECT_TRUE(std::filesystem::is_directory(Data()));
+}
+
+TEST_F(Render, DrawsTheSavedDocumentWithTheOptionsApplied) {
+  // A settings file as the program writes it, with 山田 and 様 in code page 932.
+  std::string ini = "Ver. 28.00     \r\n 0 \r\n 0 \r\n 0 \r\nIPAexMincho\r\n\x97\x6c\r\n";
+  for (const char* field : {"1234567", "", "", "", "\x8E\x52\x93\x63", ""})
+    ini += std::string("\r\n%#$#$%") + field + "\r\n";
+  ini += "\r\n 1 \r\n\r\n\r\nVer8.03\r\n 0 \r\n 0 \r\nVer10\r\n";
+  for (int i = 0; i < 45; ++i) ini += "0\r\n";
+  ini += "\x97\x6c\r\n0\r\n1\r\n1\r\n0\r\n\r\n";
+  temp.Write("data/pktovari28/tovari.ini", ini);
+  const RenderRun run =
+      Run({QStringLiteral("--direction"), QStringLiteral("0"), QStringLiteral("--paper"),
+           QStringLiteral("7"), QStringLiteral("--size-step"), QStringLiteral("2")});
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  bool name = false;
+  bool code = false;
+  for (const QJsonObject& line : run.lines) {
+    if (line[QStringLiteral("text")].toString() == QStringLiteral("山田　様")) {
+      name = true;
+      EXPECT_TRUE(line[QStringLiteral("vertical")].toBool());
+      EXPECT_DOUBLE_EQ(line[QStringLiteral("x")].toDouble(), 0.6 * 142);
+    }
+    code = code || line[QStringLiteral("text")].toString() == QStringLiteral("〒一二三四五六七");
+  }
+  EXPECT_TRUE(name);
+  EXPECT_TRUE(code);
+  EXPECT_DOUBLE_EQ(run.lines.back()[QStringLiteral("FontScale")].toDouble(), 1.25);
+}
+
+TEST_F(Render, WritesThePaperPageAsAnImage) {
+  const auto out = temp.path() / "card.png";
+  const RenderRun run =
+      Run({QStringLiteral("--format"), QStringLiteral("png"), QStringLiteral("--out"),
+           QString::fromStdString(out.string()), QStringLiteral("--dpi"), QStringLiteral("254"),
+           QStringLiteral("--paper"), QStringLiteral("12")});
+  ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const QImage image(QString::fromStdString(out.string()));
+  EXPECT_EQ(image.width(), 2400);
+  EXPECT_EQ(image.height(), 3320);
+}
+
+TEST_F(Render, RefusesABadOptionInOneLine) {
+  const struct {
+    QStringList arguments;
+    const char* says;
+  } cases[] = {
+      {{QStringLiteral("--paper"), QStringLiteral("15")}, "--paper"},
+      {{QStringLiteral("--direction"), QStringLiteral("x")}, "--direction"},
+      {{QStringLiteral("--size-step")}, "--size-step"},
+      {{QStringLiteral("--format"), QStringLiteral("png")}, "--out"},
+      {{QStringLiteral("--colour"), QStringLiteral("red")}, "--colour"},
+  };
+  for (const auto& c : cases) {
+    const RenderRun run = Run(c.arguments);
+    EXPECT_EQ(run.exitCode, 2) << c.says;
+    EXPECT_TRUE(run.errors.contains(QString::fromLatin1(c.says))) << run.errors.toStdString();
+    EXPECT_EQ(run.errors.count(u'\n'), 1) << run.errors.toStdString();
+    EXPECT_TRUE(run.lines.isEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace pk
