@@ -9,6 +9,7 @@
 #include "platform/face_catalogue.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
+#include "platform/printers.h"
 #include "platform/processes.h"
 #include "platform/qt_text_shaper.h"
 #include "platform/ui_font.h"
@@ -51,7 +52,8 @@ struct Bench {
   NoProcesses processes;
   pk::SystemFaceCatalogue faces;
   pk::QtTextShaper shaper;
-  pk::Services services{messages, folders, processes, faces, shaper};
+  pk::SystemPrinters printers;
+  pk::Services services{messages, folders, processes, faces, shaper, printers};
   std::unique_ptr<pk::Form1> form =
       std::make_unique<pk::Form1>(services, QStringList{QStringLiteral("bench")});
 };

@@ -8,6 +8,7 @@
 #include "core/paper_catalogue.h"
 #include "layout/drawing_surface.h"
 #include "platform/qt_text_shaper.h"
+#include "print/form_prt.h"
 
 namespace pk {
 
@@ -17,6 +18,8 @@ Form1::Form1(Services& services, const QStringList& arguments, QWidget* parent)
     : QWidget(parent), measurers(&services.shaper), Picture5(services.shaper), services_(services) {
   BuildControls();
   WireReactions();
+  WireToolbar();
+  BuildWindowBehaviour();
   StartUp(arguments);
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 #include "layout/layout_input.h"
 #include "platform/paper_page.h"
@@ -19,6 +20,9 @@
 namespace pk {
 
 class DrawingSurface;
+class Printer;
+struct PrintChoice;
+class FormPrt;
 
 // The main window: it holds the whole working state of a run, the address document in its
 // fields, and the variables the preview, the layouts and printing share.
@@ -73,6 +77,7 @@ class Form1 : public QWidget {
   QWidget* PictureCom = nullptr;
   QWidget* PictureMSG = nullptr;
   QLabel* LabelSEND = nullptr;
+  std::map<int, QWidget*> ShapeCMask;
 
   // --- Shared variables ---
   float OriginX = 0;
@@ -113,6 +118,28 @@ class Form1 : public QWidget {
   void SetPageResolution(double dotsPerMm) { pageDotsPerMm_ = dotsPerMm; }
   // Lets the renderer watch what the layouts draw on the preview page.
   void SetPreviewRecorder(DrawingSurface* recorder) { previewRecorder_ = recorder; }
+  // The same for what the print job draws; the recorder passes each drawing on to the printer.
+  void SetPrintRecorder(DrawingSurface* recorder) { printRecorder_ = recorder; }
+
+  // --- Printing ---
+  // The page set-up for the writing direction: orientation, paper and the three origins.
+  void SetUpPrinter(Printer& printer, const PrintChoice& choice);
+  void PrintOneAddress(Printer& printer, int copies);
+  void PrintCopies(Printer& printer, int copies);
+  // One address as the print command prints it: redraw, optional feed, set-up, copies, end.
+  bool PrintAddress(Printer& printer, const PrintChoice& choice);
+  // A "newpage.*" file at the root of the program's drive asks for one empty page first.
+  bool NewPageMarkerExists();
+  QImage Picture3;  // the stamp picture as placed
+  QImage Picture4;  // the same turned a quarter anticlockwise, for the landscape page
+
+  // --- Toolbar ---
+  // The picture buttons act when a mouse button is released over them.
+  void CommandOptionMouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift);
+  void PrintCommand();
+  // The print dialog, made once and then only shown and hidden.
+  FormPrt& PrintDialog();
+  PrintChoice ChoiceOfPrintDialog();
 
   // --- Writing direction and sender profiles ---
   void SwitchWritingDirection();
@@ -128,8 +155,15 @@ class Form1 : public QWidget {
   void LoadSettings();
   void SaveSettings();
 
+  // --- Per-paper position adjustment ---
+  void OpenAdjustmentPanel();
+
   // --- Window behaviour ---
   void RemoveLineBreaks(QLineEdit* field);
+  // The hover highlight of a picture button, of a small button, and hiding the last one shown.
+  void ShowHoverMask(int k);
+  void ShowSmallButtonMask(int k);
+  void HideHoverMask();
 
   // --- Companion messages and the address book's hand-over ---
   void StartSubclassing();
@@ -146,6 +180,7 @@ class Form1 : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
@@ -154,13 +189,21 @@ class Form1 : public QWidget {
   void BuildSenderFields();
   void BuildPanels();
   void WireReactions();
+  void WireAdjustmentReactions();
+  // A change of the adjustment table's cell in column c (0 TextPt, 1 TextPy, 2 TextPs), row i.
+  void AdjustmentCellChanged(int c, int i);
   void StartUp(const QStringList& arguments);
   void ShowPreviewImage();
   void RunPreviewLayout(int direction);
+  void WireToolbar();
+  void BuildWindowBehaviour();
+  QWidget* NextByEnter(QObject* from) const;
 
   Services& services_;
   DrawingSurface* previewRecorder_ = nullptr;
+  DrawingSurface* printRecorder_ = nullptr;
   double pageDotsPerMm_ = 0;
+  std::unique_ptr<FormPrt> formPrt_;
   bool shutDown_ = false;
 };
 

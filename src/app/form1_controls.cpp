@@ -2,9 +2,11 @@
 #include <QFont>
 #include <QPalette>
 
+#include "app/adjustment_cell.h"
 #include "app/control_values.h"
 #include "app/form1.h"
 #include "app/pictures.h"
+#include "app/selecting_line_edit.h"
 #include "core/paper_catalogue.h"
 
 namespace pk {
@@ -158,7 +160,7 @@ void Form1::BuildAddresseeFields() {
   CheckS[0]->setChecked(true);
   place(CheckS[0], 177.8, 35.2, 40, 4.8);
 
-  for (auto& field : Text1) field = new QLineEdit(this);
+  for (auto& field : Text1) field = new SelectingLineEdit(this);
   place(Text1[0], 177.8, 40.2, 29.9, 5.6);
   auto* postal = MakePictureButton(this, 5, QStringLiteral("♪Kazeyomi"));
   place(postal, 160.9, 40.2, 12.7, 5.6);
@@ -198,7 +200,7 @@ void Form1::BuildSenderFields() {
   QFont names = font();
   names.setPointSize(12);
   for (int k = 0; k < 6; ++k) {
-    Text2[k] = new QLineEdit(this);
+    Text2[k] = new SelectingLineEdit(this);
     const bool name = k == 3 || k == 4;
     if (name) Text2[k]->setFont(names);
     place(Text2[k], 182.0, rows[k], 55.3, name ? 7.6 : 5.6);
@@ -266,8 +268,7 @@ void Form1::BuildPanels() {
     LabelPName[i]->setGeometry(Mm(4), Mm(y), Mm(34), Mm(5.6));
     std::array<QLineEdit*, 15>* columns[] = {&TextPt, &TextPy, &TextPs};
     for (int c = 0; c < 3; ++c) {
-      auto* cell = new QLineEdit(QStringLiteral("0"), PictureAdjust);
-      cell->setMaxLength(4);
+      auto* cell = new AdjustmentCell(QStringLiteral("0"), PictureAdjust);
       cell->setGeometry(Mm(42 + 21.5 * c), Mm(y), Mm(15), Mm(5.6));
       (*columns[c])[i] = cell;
     }

@@ -26,6 +26,7 @@ void Form1::WireReactions() {
   connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { SwitchWritingDirection(); });
   connect(ComboP, &QComboBox::currentIndexChanged, this, [this] { SelectPaper(); });
   connect(CommandMSG, &QToolButton::clicked, PictureMSG, &QWidget::hide);
+  WireAdjustmentReactions();
 }
 
 }  // namespace pk

@@ -86,9 +86,10 @@ void Form1::LoadSettings() {
   }
   ComboStm->setCurrentText(ToQString(DecodeTextLine(file.Read())));
 
-  if (const long direction = WholeNumber(file.Read(), 255); direction >= 0) {
+  // A direction the list refuses leaves it, and the profile the sender fields hold, as they were.
+  if (const long direction = WholeNumber(file.Read(), Combo1->count() - 1); direction >= 0) {
     ProfileDirection = static_cast<std::uint8_t>(direction);
-    if (direction < Combo1->count()) Combo1->setCurrentIndex(static_cast<int>(direction));
+    Combo1->setCurrentIndex(static_cast<int>(direction));
   }
   file.Read();
   file.Read();

@@ -1,6 +1,16 @@
+#include <QEvent>
+#include <QKeyEvent>
+
 #include "app/form1.h"
 
 namespace pk {
+namespace {
+
+// The light yellow of the hover masks, laid over a button so that its picture shows through
+// tinted.
+constexpr auto kMaskStyle = "background-color: rgba(255, 255, 128, 110);";
+
+}  // namespace
 
 // Address fields never keep a line break: pasted or loaded lines are joined without a separator.
 // A lone LF stays, as the files of the companion programs may carry one inside a line.
@@ -10,6 +20,102 @@ void Form1::RemoveLineBreaks(QLineEdit* field) {
   text.remove(u'\r');
   field->setText(text);
   RefreshPreview();
+}
+
+void Form1::BuildWindowBehaviour() {
+  const std::pair<int, QWidget*> containers[] = {
+      {0, this},     {1, PictureOption}, {2, PictureCom},  {3, PictureAdjust},
+      {4, PictureS}, {30, CommandS[0]},  {31, CommandS[1]}};
+  for (const auto& [index, container] : containers) {
+    auto* mask = new QWidget(container);
+    mask->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mask->setAttribute(Qt::WA_StyledBackground);
+    mask->setStyleSheet(QString::fromLatin1(kMaskStyle));
+    mask->hide();
+    ShapeCMask[index] = mask;
+  }
+  for (auto& [index, button] : CommandOption) button->installEventFilter(this);
+  for (QToolButton* button : CommandS) button->installEventFilter(this);
+  for (QWidget* area : {static_cast<QWidget*>(this), Picture1, static_cast<QWidget*>(Picture2),
+                        PictureOption, PictureCom}) {
+    area->setMouseTracking(true);
+    area->installEventFilter(this);
+  }
+  for (QLabel* bar : LabelVVer) {
+    bar->setMouseTracking(true);
+    bar->installEventFilter(this);
+  }
+  for (QLineEdit* field : Text1) field->installEventFilter(this);
+  for (QLineEdit* field : Text2) field->installEventFilter(this);
+  for (QComboBox* honorific : ComboKeisyou) {
+    honorific->setInsertPolicy(QComboBox::NoInsert);
+    honorific->lineEdit()->installEventFilter(this);
+  }
+}
+
+void Form1::ShowHoverMask(int k) {
+  HoverIndex = 0;
+  if (k == 6) HoverIndex = 1;
+  if (k == 9) HoverIndex = 3;
+  if (k == 10) HoverIndex = 4;
+  if (k == 8 || k == 30 || k == 31 || k == 32) HoverIndex = 2;
+  QWidget* mask = ShapeCMask[HoverIndex];
+  mask->setGeometry(CommandOption[k]->geometry());
+  mask->raise();
+  mask->show();
+}
+
+void Form1::ShowSmallButtonMask(int k) {
+  HideHoverMask();
+  HoverIndex = static_cast<std::int16_t>(30 + k);
+  QWidget* mask = ShapeCMask[HoverIndex];
+  mask->setGeometry(CommandS[k]->rect());
+  mask->show();
+}
+
+void Form1::HideHoverMask() {
+  if (const auto mask = ShapeCMask.find(HoverIndex); mask != ShapeCMask.end()) mask->second->hide();
+}
+
+// Enter moves through the address fields in reading order.
+QWidget* Form1::NextByEnter(QObject* from) const {
+  for (int k = 0; k < 6; ++k) {
+    if (from == Text1[k]) {
+      if (k <= 3) return Text1[k + 1];
+      return ComboKeisyou[k - 4];
+    }
+    if (from == Text2[k]) return k < 5 ? static_cast<QWidget*>(Text2[k + 1]) : Text1[0];
+  }
+  if (from == ComboKeisyou[0]->lineEdit()) return Text1[5];
+  if (from == ComboKeisyou[1]->lineEdit()) return Combo1;
+  return nullptr;
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Enter:
+      for (auto& [index, button] : CommandOption)
+        if (watched == button) ShowHoverMask(index);
+      for (int k = 0; k < 2; ++k)
+        if (watched == CommandS[k]) ShowSmallButtonMask(k);
+      break;
+    case QEvent::MouseMove:
+      if (!qobject_cast<QToolButton*>(watched)) HideHoverMask();
+      break;
+    case QEvent::KeyPress: {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (QWidget* next = NextByEnter(watched)) {
+          next->setFocus(Qt::TabFocusReason);
+          return true;
+        }
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace pk

@@ -7,6 +7,7 @@ class Folders;
 class Processes;
 class FaceCatalogue;
 class QtTextShaper;
+class Printers;
 
 // The platform services the windows use, handed in so that tests can script them.
 struct Services {
@@ -15,6 +16,7 @@ struct Services {
   Processes& processes;
   FaceCatalogue& faces;
   QtTextShaper& shaper;
+  Printers& printers;
 };
 
 }  // namespace pk

@@ -1,6 +1,7 @@
 // pktovari-render: builds the main window's state without showing it, redraws the preview once
 // and writes what the layouts drew, as JSON lines or as the paper page's image.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "app/control_values.h"
@@ -8,9 +9,12 @@
 #include "layout/recording_surface.h"
 #include "platform/face_catalogue.h"
 #include "platform/folders.h"
+#include "platform/printer.h"
+#include "platform/printers.h"
 #include "platform/processes.h"
 #include "platform/qt_text_shaper.h"
 #include "platform/ui_font.h"
+#include "print/print_choice.h"
 #include "render/headless_message_box.h"
 #include "render/json_line.h"
 #include "render/render_options.h"
@@ -20,6 +24,19 @@ namespace {
 
 void WriteLine(const QString& line) {
   std::printf("%s\n", line.toUtf8().constData());
+}
+
+JsonLine TextLine(const DrawnText& drawn, const QString& surface) {
+  JsonLine line;
+  line.Add("kind", QStringLiteral("text"))
+      .Add("surface", surface)
+      .Add("text", ToQString(drawn.text))
+      .Add("face", ToQString(drawn.face))
+      .Add("vertical", drawn.vertical)
+      .Add("size", drawn.size)
+      .Add("x", drawn.x)
+      .Add("y", drawn.y);
+  return line;
 }
 
 QString MeasurerArray(const std::array<TextMeasurer, 6>& measurers) {
@@ -37,18 +54,8 @@ QString MeasurerArray(const std::array<TextMeasurer, 6>& measurers) {
 }
 
 void WriteJson(const Form1& form, const RecordingSurface& recorder) {
-  for (const DrawnText& drawn : recorder.Drawn()) {
-    WriteLine(JsonLine()
-                  .Add("kind", QStringLiteral("text"))
-                  .Add("surface", QStringLiteral("preview"))
-                  .Add("text", ToQString(drawn.text))
-                  .Add("face", ToQString(drawn.face))
-                  .Add("vertical", drawn.vertical)
-                  .Add("size", drawn.size)
-                  .Add("x", drawn.x)
-                  .Add("y", drawn.y)
-                  .Text());
-  }
+  for (const DrawnText& drawn : recorder.Drawn())
+    WriteLine(TextLine(drawn, QStringLiteral("preview")).Text());
   WriteLine(JsonLine()
                 .Add("kind", QStringLiteral("measurers"))
                 .AddRaw("LabelP1", MeasurerArray(form.measurers.LabelP1))
@@ -69,13 +76,81 @@ void WriteJson(const Form1& form, const RecordingSurface& recorder) {
                 .Text());
 }
 
+// Keeps, beside each drawn text, the printer page it landed on.
+class PrinterRecorder : public RecordingSurface {
+ public:
+  PrinterRecorder(TextShaper& shaper, Printer& printer)
+      : RecordingSurface(shaper, &printer), printer_(printer) {}
+  std::vector<int> pages;
+
+ protected:
+  void DrawText(TextView text) override {
+    RecordingSurface::DrawText(text);
+    pages.push_back(printer_.PageCount());
+  }
+
+ private:
+  Printer& printer_;
+};
+
+// The print dialog's choices as the options give them.
+PrintChoice ChoiceOf(const RenderOptions& options) {
+  PrintChoice choice;
+  const QStringList fixed{QStringLiteral("000 Auto-1"), QStringLiteral("000 Auto-2"),
+                          QStringLiteral("000 Auto-3"), QStringLiteral("000 NoSetting")};
+  choice.feedEntry = options.feed;
+  choice.feedMode = fixed.contains(options.feed) ? fixed.indexOf(options.feed) : 4;
+  choice.postcardCode = options.postcardCode.value_or(0);
+  return choice;
+}
+
+void WritePrinterJson(const Form1& form, const Printer& printer, const PrinterRecorder& recorder) {
+  const QSizeF page = printer.PageSizeMm();
+  WriteLine(JsonLine()
+                .Add("kind", QStringLiteral("page"))
+                .Add("orientation", printer.Orientation())
+                .Add("paperSize", printer.PaperSize())
+                .Add("widthMm", page.width())
+                .Add("heightMm", page.height())
+                .Add("OriginX", form.OriginX)
+                .Add("OriginY", form.OriginY)
+                .Add("SenderShift", form.SenderShift)
+                .Text());
+  for (size_t i = 0; i < recorder.Drawn().size(); ++i)
+    WriteLine(TextLine(recorder.Drawn()[i], QStringLiteral("printer"))
+                  .Add("page", recorder.pages[i])
+                  .Text());
+}
+
+int Print(Form1& form, const RenderOptions& options, QtTextShaper& shaper, Printers& printers) {
+  QTemporaryDir scratch;
+  const QString pdf = options.format == RenderOptions::Format::Pdf
+                          ? options.out
+                          : scratch.filePath(QStringLiteral("job.pdf"));
+  std::unique_ptr<Printer> printer =
+      options.printer.isEmpty()
+          ? std::make_unique<Printer>(shaper, pdf)
+          : std::make_unique<Printer>(shaper, options.printer, printers.Papers(options.printer));
+  PrinterRecorder recorder(shaper, *printer);
+  form.SetPrintRecorder(&recorder);
+  const bool printed = form.PrintAddress(*printer, ChoiceOf(options));
+  form.SetPrintRecorder(nullptr);
+  if (!printed) {
+    std::fprintf(stderr, "pktovari-render: the document could not be printed\n");
+    return 1;
+  }
+  if (options.format == RenderOptions::Format::Json) WritePrinterJson(form, *printer, recorder);
+  return 0;
+}
+
 int Run(const RenderOptions& options) {
   HeadlessMessageBox messages;
   SystemFolders folders;
   SystemProcesses processes;
   SystemFaceCatalogue faces;
   QtTextShaper shaper;
-  Services services{messages, folders, processes, faces, shaper};
+  SystemPrinters printers;
+  Services services{messages, folders, processes, faces, shaper, printers};
 
   Form1 form(services, {QStringLiteral("pktovari-render")});
   if (options.dpi) form.SetPageResolution(*options.dpi / 25.4);
@@ -84,6 +159,10 @@ int Run(const RenderOptions& options) {
   if (options.paper) form.ComboP->setCurrentIndex(*options.paper);
   form.FirstActivation();
   if (options.sizeStep) form.Option1[*options.sizeStep]->setChecked(true);
+
+  if (options.surface == RenderOptions::Surface::Printer ||
+      options.format == RenderOptions::Format::Pdf)
+    return Print(form, options, shaper, printers);
 
   RecordingSurface recorder(shaper, &form.Picture5);
   form.SetPreviewRecorder(&recorder);

@@ -1,5 +1,7 @@
 #include "render/render_options.h"
 
+#include <algorithm>
+
 namespace pk {
 namespace {
 
@@ -33,10 +35,23 @@ std::optional<RenderOptions> ParseRenderOptions(const QStringList& arguments, QS
     };
     bool ok = true;
     if (name == QStringLiteral("--format")) {
-      ok = value == QStringLiteral("json") || value == QStringLiteral("png");
+      const QStringList formats{QStringLiteral("json"), QStringLiteral("png"),
+                                QStringLiteral("pdf")};
+      ok = formats.contains(value);
       options.format =
-          value == QStringLiteral("png") ? RenderOptions::Format::Png : RenderOptions::Format::Json;
-      if (!ok) error = QStringLiteral("--format: '%1' is not json or png").arg(value);
+          static_cast<RenderOptions::Format>(std::max<qsizetype>(0, formats.indexOf(value)));
+      if (!ok) error = QStringLiteral("--format: '%1' is not json, png or pdf").arg(value);
+    } else if (name == QStringLiteral("--surface")) {
+      ok = value == QStringLiteral("preview") || value == QStringLiteral("printer");
+      options.surface = value == QStringLiteral("printer") ? RenderOptions::Surface::Printer
+                                                           : RenderOptions::Surface::Preview;
+      if (!ok) error = QStringLiteral("--surface: '%1' is not preview or printer").arg(value);
+    } else if (name == QStringLiteral("--feed")) {
+      options.feed = value;
+    } else if (name == QStringLiteral("--postcard-code")) {
+      ok = number(0, 32767, options.postcardCode);
+    } else if (name == QStringLiteral("--printer")) {
+      options.printer = value;
     } else if (name == QStringLiteral("--out")) {
       options.out = value;
     } else if (name == QStringLiteral("--dpi")) {
@@ -53,8 +68,15 @@ std::optional<RenderOptions> ParseRenderOptions(const QStringList& arguments, QS
     }
     if (!ok) return std::nullopt;
   }
-  if (options.format == RenderOptions::Format::Png && options.out.isEmpty()) {
-    error = QStringLiteral("--format png needs --out FILE");
+  if (options.format != RenderOptions::Format::Json && options.out.isEmpty()) {
+    error = QStringLiteral("--format %1 needs --out FILE")
+                .arg(options.format == RenderOptions::Format::Png ? QStringLiteral("png")
+                                                                  : QStringLiteral("pdf"));
+    return std::nullopt;
+  }
+  if (options.format == RenderOptions::Format::Png &&
+      options.surface == RenderOptions::Surface::Printer) {
+    error = QStringLiteral("--surface printer draws on a printer: use --format json or pdf");
     return std::nullopt;
   }
   return options;

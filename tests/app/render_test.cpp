@@ -5,6 +5,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
 
 #include "support/temp_folder.h"
 
@@ -40,6 +44,17 @@ class Render : public testing::Test {
     return run;
   }
 
+  // A settings file as the program writes it: postal code 1234567 and 山田 様 in code page 932.
+  void WriteSavedDocument() const {
+    std::string ini = "Ver. 28.00     \r\n 0 \r\n 0 \r\n 0 \r\nIPAexMincho\r\n\x97\x6c\r\n";
+    for (const char* field : {"1234567", "", "", "", "\x8E\x52\x93\x63", ""})
+      ini += std::string("\r\n%#$#$%") + field + "\r\n";
+    ini += "\r\n 1 \r\n\r\n\r\nVer8.03\r\n 0 \r\n 0 \r\nVer10\r\n";
+    for (int i = 0; i < 45; ++i) ini += "0\r\n";
+    ini += "\x97\x6c\r\n0\r\n1\r\n1\r\n0\r\n\r\n";
+    temp.Write("data/pktovari28/tovari.ini", ini);
+  }
+
   TempFolder temp;
 };
 
@@ -61,14 +76,7 @@ TEST_F(Render, WritesTextsMeasurersAndStateOfAFreshDataFolder) {
 }
 
 TEST_F(Render, DrawsTheSavedDocumentWithTheOptionsApplied) {
-  // A settings file as the program writes it, with 山田 and 様 in code page 932.
-  std::string ini = "Ver. 28.00     \r\n 0 \r\n 0 \r\n 0 \r\nIPAexMincho\r\n\x97\x6c\r\n";
-  for (const char* field : {"1234567", "", "", "", "\x8E\x52\x93\x63", ""})
-    ini += std::string("\r\n%#$#$%") + field + "\r\n";
-  ini += "\r\n 1 \r\n\r\n\r\nVer8.03\r\n 0 \r\n 0 \r\nVer10\r\n";
-  for (int i = 0; i < 45; ++i) ini += "0\r\n";
-  ini += "\x97\x6c\r\n0\r\n1\r\n1\r\n0\r\n\r\n";
-  temp.Write("data/pktovari28/tovari.ini", ini);
+  WriteSavedDocument();
   const RenderRun run =
       Run({QStringLiteral("--direction"), QStringLiteral("0"), QStringLiteral("--paper"),
            QStringLiteral("7"), QStringLiteral("--size-step"), QStringLiteral("2")});
@@ -98,6 +106,92 @@ TEST_F(Render, WritesThePaperPageAsAnImage) {
   const QImage image(QString::fromStdString(out.string()));
   EXPECT_EQ(image.width(), 2400);
   EXPECT_EQ(image.height(), 3320);
+}
+
+// A word of a PDF page as poppler reads it back, in millimetres.
+struct PdfWord {
+  QString text;
+  double xMin, yMin, xMax, yMax;
+};
+
+struct PdfPage {
+  double widthMm = 0;
+  double heightMm = 0;
+  QList<PdfWord> words;
+};
+
+PdfPage ReadPdf(const std::filesystem::path& pdf) {
+  QProcess poppler;
+  poppler.start(
+      QStringLiteral("pdftotext"),
+      {QStringLiteral("-bbox"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  poppler.waitForFinished(30000);
+  const QString html = QString::fromUtf8(poppler.readAllStandardOutput());
+  constexpr double kMmPerPoint = 25.4 / 72;
+  PdfPage page;
+  static const QRegularExpression size(
+      QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+  if (const auto match = size.match(html); match.hasMatch()) {
+    page.widthMm = match.captured(1).toDouble() * kMmPerPoint;
+    page.heightMm = match.captured(2).toDouble() * kMmPerPoint;
+  }
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                     "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const auto match = it.next();
+    // The PDF's text map may name a kanji by its radical's code point (⼭ for 山).
+    page.words.push_back(
+        {match.captured(5).normalized(QString::NormalizationForm_KC),
+         match.captured(1).toDouble() * kMmPerPoint, match.captured(2).toDouble() * kMmPerPoint,
+         match.captured(3).toDouble() * kMmPerPoint, match.captured(4).toDouble() * kMmPerPoint});
+  }
+  return page;
+}
+
+// The program's own PDF holds the page and the texts where the page set-up and the layouts put
+// them: the postal-code digits and the first name, in both writing directions.
+TEST_F(Render, ThePrintedPdfHasThePageAndTheTextsWhereTheLayoutPlacedThem) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  WriteSavedDocument();
+  for (const QString& direction : {QStringLiteral("0"), QStringLiteral("1")}) {
+    const RenderRun layout = Run({QStringLiteral("--surface"), QStringLiteral("printer"),
+                                  QStringLiteral("--direction"), direction});
+    ASSERT_EQ(layout.exitCode, 0) << layout.errors.toStdString();
+    const auto pdf = temp.path() / "card.pdf";
+    const RenderRun print =
+        Run({QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("--out"),
+             QString::fromStdString(pdf.string()), QStringLiteral("--direction"), direction});
+    ASSERT_EQ(print.exitCode, 0) << print.errors.toStdString();
+    const PdfPage page = ReadPdf(pdf);
+
+    const QJsonObject set_up = layout.lines.front();
+    ASSERT_EQ(set_up[QStringLiteral("kind")].toString(), QStringLiteral("page"));
+    EXPECT_NEAR(page.widthMm, set_up[QStringLiteral("widthMm")].toDouble(), 0.5);
+    EXPECT_NEAR(page.heightMm, set_up[QStringLiteral("heightMm")].toDouble(), 0.5);
+    int found = 0;
+    for (const QJsonObject& line : layout.lines) {
+      const QString text = line[QStringLiteral("text")].toString();
+      if (text != QStringLiteral("１") && !text.startsWith(QStringLiteral("山"))) continue;
+      const double x = line[QStringLiteral("x")].toDouble();
+      const double y = line[QStringLiteral("y")].toDouble();
+      const double em = line[QStringLiteral("size")].toDouble() * 25.4 / 72;
+      const bool vertical = line[QStringLiteral("vertical")].toBool();
+      // A line starts at its top-left corner; a column on the landscape page starts at x and
+      // its breadth runs from y to y + 1 em (the word may hold the columns drawn before it).
+      const bool landed = std::any_of(page.words.begin(), page.words.end(), [&](const PdfWord& w) {
+        const bool across =
+            vertical ? std::abs(w.yMax - (y + em)) < 0.5 : std::abs(w.yMin - y) < 0.5;
+        return w.text.contains(text.normalized(QString::NormalizationForm_KC).front()) &&
+               std::abs(w.xMin - x) < 0.5 && across;
+      });
+      EXPECT_TRUE(landed) << direction.toStdString() << " " << text.toStdString() << " at " << x
+                          << ", " << y;
+      ++found;
+    }
+    EXPECT_EQ(found, 2) << direction.toStdString();
+  }
 }
 
 TEST_F(Render, RefusesABadOptionInOneLine) {

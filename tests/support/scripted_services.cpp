@@ -29,9 +29,13 @@ TestFolders::TestFolders(const std::filesystem::path& root)
 }
 
 TestWorld::TestWorld()
-    : folders(temp.path()), services{messages, folders, processes, faces, shaper} {}
+    : folders(temp.path()), services{messages, folders, processes, faces, shaper, printers} {}
 
 TestWorld::~TestWorld() = default;
+
+Services TestWorld::WithFaces(FaceCatalogue& catalogue) {
+  return {messages, folders, processes, catalogue, shaper, printers};
+}
 
 std::unique_ptr<Form1> TestWorld::Start(const QStringList& arguments) {
   return std::make_unique<Form1>(services, QStringList{QStringLiteral("pktovari")} + arguments);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -9,6 +10,7 @@
 #include "platform/face_catalogue.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
+#include "platform/printers.h"
 #include "platform/processes.h"
 #include "platform/qt_text_shaper.h"
 #include "platform/services.h"
@@ -60,6 +62,20 @@ class RecordingProcesses : public Processes {
   QStringList opened;
 };
 
+// Printers as a test lists them.
+class ListedPrinters : public Printers {
+ public:
+  QStringList Names() override { return names; }
+  QString DefaultName() override { return defaultName; }
+  QList<PrinterPaper> Papers(const QString& printer) override { return papers.value(printer); }
+  void ShowProperties(const QString& printer, QWidget*) override { propertiesShown << printer; }
+
+  QStringList names;
+  QString defaultName;
+  QMap<QString, QList<PrinterPaper>> papers;
+  QStringList propertiesShown;
+};
+
 // Everything a window under test needs, with the real faces and shaping.
 struct TestWorld {
   TestWorld();
@@ -68,6 +84,8 @@ struct TestWorld {
   std::unique_ptr<Form1> Start(const QStringList& arguments = {});
   // The data folder the window will use.
   std::filesystem::path DataFolder() const;
+  // These services with another typeface catalogue, for a test that needs particular faces.
+  Services WithFaces(FaceCatalogue& catalogue);
 
   TempFolder temp;
   ScriptedMessageBox messages;
@@ -75,6 +93,7 @@ struct TestWorld {
   RecordingProcesses processes;
   SystemFaceCatalogue faces;
   QtTextShaper shaper;
+  ListedPrinters printers;
   Services services;
 };
 

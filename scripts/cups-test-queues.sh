@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Sets up the print queues the end-to-end print test prints through: starts the CUPS scheduler
+# when it is not running and adds two PDF printers of CUPS-PDF. Run as root after
+# install-packages.sh; a second run changes nothing.
+#
+#   pktovari-pdf       the CUPS-PDF driver as Debian ships it
+#   pktovari-postcard  the same driver with an added 100 x 148 mm page "Postcard"
+#
+# cups-pdf writes each job as job_<id>-<title>...pdf into PKTOVARI_PDF_FOLDER (this cups-pdf may
+# add a tail after the title; the job number at the start is what to go by). The last line of the
+# output is the export line for it, so a caller can run: eval "$(scripts/cups-test-queues.sh | tail -n 1)"
+set -euo pipefail
+
+readonly pdf_folder=/var/spool/cups-pdf/pktovari
+readonly cups_pdf_ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd
+readonly cups_pdf_conf=/etc/cups/cups-pdf.conf
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "cups-test-queues.sh: run as root" >&2
+  exit 1
+fi
+for needed in cupsd lpadmin lpstat "$cups_pdf_ppd" "$cups_pdf_conf"; do
+  if ! command -v "$needed" >/dev/null && [ ! -e "$needed" ]; then
+    echo "cups-test-queues.sh: $needed is missing; run scripts/install-packages.sh first" >&2
+    exit 1
+  fi
+done
+
+# cups-pdf output: one folder for every user, each file named with its job number first, so a
+# test finds its own job's file and never an older one of the same title.
+set_cups_pdf() {
+  local key=$1 value=$2
+  if ! grep -qx "$key $value" "$cups_pdf_conf"; then
+    sed -i -e "/^${key}[[:space:]]/d" "$cups_pdf_conf"
+    echo "$key $value" >>"$cups_pdf_conf"
+  fi
+}
+set_cups_pdf Out "$pdf_folder"
+set_cups_pdf AnonDirName "$pdf_folder"
+set_cups_pdf Label 1
+mkdir -p "$pdf_folder"
+chmod 1777 "$pdf_folder"
+
+# The scheduler, started in the background when no one runs it (there is no init system).
+# lpstat -r exits with 0 either way; only its words tell.
+scheduler_runs() { lpstat -r 2>/dev/null | grep -qx "scheduler is running"; }
+if ! scheduler_runs; then
+  mkdir -p /run/cups
+  cupsd
+  for _ in $(seq 50); do
+    scheduler_runs && break
+    sleep 0.2
+  done
+fi
+if ! scheduler_runs; then
+  echo "cups-test-queues.sh: cupsd did not start" >&2
+  exit 1
+fi
+
+# The postcard printer's PPD: the CUPS-PDF one with a 100 x 148 mm page in each size table.
+postcard_ppd=$(mktemp)
+trap 'rm -f "$postcard_ppd"' EXIT
+readonly postcard_points="283.46 419.53"
+sed -e '/^\*PageSize A4\//a *PageSize Postcard/Postcard: "<</PageSize['"$postcard_points"']/ImagingBBox null>>setpagedevice"' \
+  -e '/^\*PageRegion A4\//a *PageRegion Postcard/Postcard: "<</PageSize['"$postcard_points"']/ImagingBBox null>>setpagedevice"' \
+  -e '/^\*ImageableArea A4\//a *ImageableArea Postcard/Postcard: "0 0 '"$postcard_points"'"' \
+  -e '/^\*PaperDimension A4\//a *PaperDimension Postcard/Postcard: "'"$postcard_points"'"' \
+  "$cups_pdf_ppd" >"$postcard_ppd"
+if [ "$(grep -c '^\*[A-Za-z]* Postcard/' "$postcard_ppd")" -ne 4 ]; then
+  echo "cups-test-queues.sh: could not add the postcard size to $cups_pdf_ppd" >&2
+  exit 1
+fi
+
+# Adds the queue unless it already stands with this PPD and renderer, enabled and accepting
+# jobs. The PDF a program sends goes to PostScript for cups-pdf; pdftocairo keeps the fonts'
+# Unicode map there, so pdftotext reads the printed Japanese back (the default Ghostscript
+# renderer turns it into Type 3 glyphs without their text).
+add_queue() {
+  local name=$1 ppd=$2
+  if lpstat -p "$name" 2>/dev/null | grep -q enabled &&
+    lpstat -a "$name" 2>/dev/null | grep -q "accepting requests" &&
+    lpoptions -p "$name" 2>/dev/null | grep -qw "pdftops-renderer=pdftocairo" &&
+    cmp -s "$ppd" "/etc/cups/ppd/$name.ppd"; then
+    return
+  fi
+  lpadmin -p "$name" -E -v cups-pdf:/ -P "$ppd" -o pdftops-renderer-default=pdftocairo
+}
+add_queue pktovari-pdf "$cups_pdf_ppd"
+add_queue pktovari-postcard "$postcard_ppd"
+
+echo "export PKTOVARI_PDF_FOLDER=$pdf_folder"

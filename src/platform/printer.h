@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QPrinter>
+#include <QSizeF>
+#include <memory>
+
+#include "core/page_setup.h"
+#include "layout/drawing_surface.h"
+#include "platform/printers.h"
+
+namespace pk {
+
+class QtTextShaper;
+
+// The printer of a print run: a queue of the print system, or a PDF file. Positions are
+// millimetres from the top-left corner of the page's drawable area, as the page set-up expects.
+// The document begins with the first drawing or page feed and ends with EndDoc.
+class Printer : public PrinterPage, public DrawingSurface {
+ public:
+  // A printer of the print system with the papers its driver offers.
+  Printer(QtTextShaper& shaper, const QString& name, QList<PrinterPaper> papers);
+  // A PDF file standing in for a printer; papers are found by their Windows paper numbers.
+  Printer(QtTextShaper& shaper, const QString& pdfFile);
+  ~Printer() override;
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  // The page set-up's view of the printer.
+  bool SetOrientation(int orientation) override;
+  bool SetPaperSize(int code) override;
+  bool SetWidth(long twips) override;
+  bool SetHeight(long twips) override;
+  double ScaleWidth() override;
+  double ScaleHeight() override;
+
+  int Orientation() const { return orientation_; }
+  int PaperSize() const { return paperSize_; }
+  // The page as the printer holds it, in mm, in the orientation in force.
+  QSizeF PageSizeMm() const;
+
+  double TextHeight(TextView text) override;
+  // Draws a picture at its own size (in mm) with its top-left corner at (x, y).
+  void PaintPicture(const QImage& picture, double x, double y, double widthMm, double heightMm);
+  void NewPage();
+  // Makes sure the current page exists, even when nothing is drawn on it.
+  void StartPage() { Page(); }
+  // Ends the document; returns whether it was completed.
+  bool EndDoc();
+  int PageCount() const { return pages_; }
+
+ protected:
+  void DrawText(TextView text) override;
+
+ private:
+  QPainter& Page();
+  void ApplyPaper();
+
+  QtTextShaper& shaper_;
+  QList<PrinterPaper> papers_;
+  QPrinter printer_;
+  QPainter painter_;
+  int orientation_ = kPortrait;
+  int paperSize_ = kPaperA4;
+  QSizeF userSizeMm_{210, 297};
+  bool pageFeedPending_ = false;
+  int pages_ = 0;
+};
+
+}  // namespace pk

@@ -1,0 +1,41 @@
+#include "platform/printers.h"
+
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace pk {
+
+QStringList SystemPrinters::Names() {
+  return QPrinterInfo::availablePrinterNames();
+}
+
+QString SystemPrinters::DefaultName() {
+  return QPrinterInfo::defaultPrinterName();
+}
+
+QList<PrinterPaper> SystemPrinters::Papers(const QString& printer) {
+  QList<PrinterPaper> papers;
+  const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
+  if (info.isNull()) return papers;
+  const QList<QPageSize> sizes = info.supportedPageSizes();
+  for (qsizetype i = 0; i < sizes.size(); ++i) {
+    const QPageSize& size = sizes[i];
+    const QSizeF mm = size.size(QPageSize::Millimeter);
+    const int windows = size.windowsId();
+    papers.push_back({windows > 0 ? windows : 1000 + static_cast<int>(i) + 1, size.name(),
+                      mm.width(), mm.height()});
+  }
+  return papers;
+}
+
+void SystemPrinters::ShowProperties(const QString& printer, QWidget* parent) {
+  // The print system's own dialog for the printer, with its options page.
+  QPrinter target(QPrinterInfo::printerInfo(printer));
+  QPrintDialog dialog(&target, parent);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+  dialog.exec();
+}
+
+}  // namespace pk

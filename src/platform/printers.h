@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace pk {
+
+// One paper a printer's driver offers. `code` is the paper's Windows paper number where it has
+// one; a paper without one gets 1000 + its position in the driver's list (1-based), which stays
+// the same for as long as the driver lists its papers in the same order.
+struct PrinterPaper {
+  int code = 0;
+  QString name;
+  double widthMm = 0;
+  double heightMm = 0;
+};
+
+// The installed printers and what their drivers offer.
+class Printers {
+ public:
+  virtual ~Printers() = default;
+  // Installed printers in the system's order.
+  virtual QStringList Names() = 0;
+  // The system's default printer, empty when there is none.
+  virtual QString DefaultName() = 0;
+  // The papers of a printer, in the driver's order; empty when the driver cannot be asked.
+  virtual QList<PrinterPaper> Papers(const QString& printer) = 0;
+  // The printer's own properties sheet, modal.
+  virtual void ShowProperties(const QString& printer, QWidget* parent) = 0;
+};
+
+// The printers of the print system (CUPS on Linux).
+class SystemPrinters : public Printers {
+ public:
+  QStringList Names() override;
+  QString DefaultName() override;
+  QList<PrinterPaper> Papers(const QString& printer) override;
+  void ShowProperties(const QString& printer, QWidget* parent) override;
+};
+
+}  // namespace pk

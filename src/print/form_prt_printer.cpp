@@ -1,0 +1,113 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <cmath>
+
+#include "app/control_values.h"
+#include "core/line_file.h"
+#include "platform/message_box.h"
+#include "print/form_prt.h"
+
+namespace pk {
+namespace {
+
+// The print settings file: line 1 the printer, line 2 the feed entry, then three empty lines.
+constexpr size_t kReadLines = 2;
+
+const char* const kFixedFeedEntries[] = {"000 Auto-1", "000 Auto-2", "000 Auto-3", "000 NoSetting"};
+
+const char* const kHintLines[] = {
+    "印刷が著しくズレるなど正しい位置に印刷されない時は、",
+    "この画面の 用紙指定 を、",
+    "",
+    "　[Auto-1]～[Auto-3]、[はがき]、[長形4号封筒]・・・など、",
+    "",
+    "他の設定にして試してみて下さい",
+    "",
+    "若干のズレは、元の画面に戻り、設定から各用紙の印刷位置調節を設定して下さい",
+};
+
+int FindExactly(const QComboBox* list, const QString& text) {
+  return list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+// The 100 x 148 mm postcard, compared in tenths of a millimetre as the drivers report sizes.
+bool IsPostcard(const PrinterPaper& paper) {
+  return std::lround(paper.widthMm * 10) == 1000 && std::lround(paper.heightMm * 10) == 1480;
+}
+
+}  // namespace
+
+void FormPrt::Load() {
+  if (loaded_) return;
+  loaded_ = true;
+
+  QString savedPrinter = currentPrinter_;
+  QString savedFeed;
+  if (const auto lines = ReadLines(settingsPath_.toStdString(), kReadLines)) {
+    if (lines->size() > 0) savedPrinter = ToQString((*lines)[0]);
+    if (lines->size() > 1) savedFeed = ToQString((*lines)[1]);
+  }
+
+  const QStringList installed = services_.printers.Names();
+  {
+    // Filling the list is no choice yet: the choice below runs ChoosePrinter once.
+    const QSignalBlocker quiet(ComboPrt);
+    ComboPrt->addItems(installed);
+    ComboPrt->setCurrentIndex(-1);
+  }
+  if (!installed.contains(savedPrinter)) savedPrinter = currentPrinter_;
+  if (ComboPrt->count() > 0) {
+    ComboPrt->setCurrentIndex(std::max(0, FindExactly(ComboPrt, savedPrinter)));
+  } else {
+    services_.messages.Show({QStringLiteral("プリンタが接続されていないか、プリンタドライバが"
+                                            "インストールされていません"),
+                             kCaption, MessageIcon::Critical, MessageButtons::Ok});
+  }
+  ComboPSL->setCurrentIndex(std::max(0, FindExactly(ComboPSL, savedFeed)));
+
+  QStringList hint;
+  for (const char* line : kHintLines) hint << QString::fromUtf8(line);
+  Label1->setText(hint.join(QStringLiteral("\r\n")));
+}
+
+void FormPrt::ChoosePrinter() {
+  if (ComboPrt->currentIndex() >= 0) currentPrinter_ = ComboPrt->currentText();
+  BuildFeedList();
+}
+
+void FormPrt::BuildFeedList() {
+  ComboPSL->clear();
+  for (const char* entry : kFixedFeedEntries) ComboPSL->addItem(QString::fromLatin1(entry));
+  int postcard = 0;
+  for (const PrinterPaper& paper : CurrentPapers()) {
+    ComboPSL->addItem(QString::number(paper.code).rightJustified(3, u'0') + u' ' + paper.name);
+    if (IsPostcard(paper)) postcard = paper.code;
+  }
+  ComboPSL->setCurrentIndex(0);
+  ComboPSL->setProperty("Tag", QString::number(postcard));
+}
+
+QList<PrinterPaper> FormPrt::CurrentPapers() const {
+  return services_.printers.Papers(currentPrinter_);
+}
+
+QString FormPrt::PostcardPaperCode() const {
+  return ComboPSL->property("Tag").toString();
+}
+
+int FormPrt::FeedMode() const {
+  return ComboPSL->currentIndex();
+}
+
+void FormPrt::ClosePrintDialog(int result) {
+  LabelBool->setText(QString::number(result));
+  SettleCopies();
+  WriteLines(settingsPath_.toStdString(),
+             {ComboPrt->currentText().toStdU32String(), ComboPSL->currentText().toStdU32String(),
+              Text(), Text(), Text()});
+  done(result == 0 ? Accepted : Rejected);
+}
+
+}  // namespace pk

@@ -1,0 +1,107 @@
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMouseEvent>
+
+#include "app/form1.h"
+#include "core/paper_catalogue.h"
+#include "link/companions.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "platform/processes.h"
+#include "print/form_prt.h"
+#include "print/print_choice.h"
+
+namespace pk {
+namespace {
+
+// Watches a picture button: the command runs when a mouse button, any of them, is released.
+class MouseUpWatcher : public QObject {
+ public:
+  MouseUpWatcher(Form1& form, int index) : QObject(&form), form_(form), index_(index) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
+        form_.CommandOptionMouseUp(index_, mouse->button(), mouse->modifiers());
+    }
+    return false;
+  }
+
+ private:
+  Form1& form_;
+  int index_;
+};
+
+}  // namespace
+
+void Form1::WireToolbar() {
+  for (auto& [index, button] : CommandOption)
+    button->installEventFilter(new MouseUpWatcher(*this, index));
+}
+
+void Form1::CommandOptionMouseUp(int index, Qt::MouseButton, Qt::KeyboardModifiers) {
+  HideHoverMask();
+  switch (index) {
+    case 0:
+      PictureOption->setVisible(PictureOption->isHidden());
+      if (!PictureOption->isHidden()) PictureOption->raise();
+      break;
+    case 1:
+      services_.processes.Open(ProgramFolder + QStringLiteral("/pktovari.htm"));
+      break;
+    case 2:
+      OpenHomePage(*this);
+      break;
+    case 4:
+      PrintCommand();
+      break;
+    case 6:
+      PictureOption->hide();
+      break;
+    case 9:
+      PictureAdjust->hide();
+      break;
+    case 10:
+      PictureS->hide();
+      break;
+    default:
+      break;
+  }
+}
+
+FormPrt& Form1::PrintDialog() {
+  if (!formPrt_) {
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    formPrt_ = std::make_unique<FormPrt>(services_, DataFolder, program, this);
+  }
+  return *formPrt_;
+}
+
+PrintChoice Form1::ChoiceOfPrintDialog() {
+  FormPrt& dialog = PrintDialog();
+  PrintChoice choice;
+  choice.feedMode = dialog.FeedMode();
+  choice.feedEntry = dialog.ComboPSL->currentText();
+  choice.postcardCode = dialog.PostcardPaperCode().toInt();
+  choice.copies = dialog.Copies();
+  return choice;
+}
+
+void Form1::PrintCommand() {
+  if (PaperIndex() == kSquareEnvelope2) {
+    PictureMSG->show();
+    PictureMSG->raise();
+  }
+  FormPrt& dialog = PrintDialog();
+  dialog.TextPrt->setEnabled(true);
+  if (!dialog.ShowModal()) return;
+  Printer printer(services_.shaper, dialog.CurrentPrinter(), dialog.CurrentPapers());
+  if (!PrintAddress(printer, ChoiceOfPrintDialog()))
+    services_.messages.Show(
+        {QStringLiteral("印刷できませんでした。\r\nプリンタの状態を確かめて下さい。"), kCaption,
+         MessageIcon::Exclamation, MessageButtons::Ok});
+}
+
+}  // namespace pk

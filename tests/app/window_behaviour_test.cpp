@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "app/form1.h"
+#include "support/scripted_services.h"
+
+namespace pk {
+namespace {
+
+class WindowBehaviour : public testing::Test {
+ protected:
+  void SetUp() override {
+    form = world.Start();
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QApplication::processEvents();
+  }
+  void TearDown() override { form->hide(); }
+  static void Press(QObject* target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+  }
+  static void Send(QObject* target, QEvent::Type type) {
+    QEvent event(type);
+    QApplication::sendEvent(target, &event);
+  }
+
+  TestWorld world;
+  std::unique_ptr<Form1> form;
+};
+
+TEST_F(WindowBehaviour, EnterMovesThroughTheFieldsInReadingOrder) {
+  const struct {
+    QObject* from;
+    QWidget* to;
+  } cases[] = {
+      {form->Text1[0], form->Text1[1]},        {form->Text1[3], form->Text1[4]},
+      {form->Text1[4], form->ComboKeisyou[0]}, {form->ComboKeisyou[0]->lineEdit(), form->Text1[5]},
+      {form->Text1[5], form->ComboKeisyou[1]}, {form->ComboKeisyou[1]->lineEdit(), form->Combo1},
+      {form->Text2[2], form->Text2[3]},        {form->Text2[5], form->Text1[0]},
+  };
+  for (const auto& c : cases) {
+    Press(c.from, Qt::Key_Return);
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused == c.to || (focused != nullptr && focused->parentWidget() == c.to))
+        << c.to->metaObject()->className();
+  }
+  // A field that takes the focus has its whole text selected, so typing replaces it.
+  form->Text1[2]->setText(QStringLiteral("港区"));
+  Press(form->Text1[1], Qt::Key_Return);
+  EXPECT_EQ(form->Text1[2]->selectedText(), QStringLiteral("港区"));
+  // Enter in a honorific does not add what was typed to its list.
+  form->ComboKeisyou[0]->setEditText(QStringLiteral("先生"));
+  Press(form->ComboKeisyou[0]->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(form->ComboKeisyou[0]->count(), 4);
+}
+
+TEST_F(WindowBehaviour, HoverMasksTintTheButtonUnderTheMouseUntilItLeaves) {
+  Send(form->CommandOption[4], QEvent::Enter);
+  EXPECT_EQ(form->HoverIndex, 0);
+  EXPECT_FALSE(form->ShapeCMask[0]->isHidden());
+  EXPECT_EQ(form->ShapeCMask[0]->geometry(), form->CommandOption[4]->geometry());
+  QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(form.get(), &move);
+  EXPECT_TRUE(form->ShapeCMask[0]->isHidden());
+
+  Send(form->CommandS[1], QEvent::Enter);
+  EXPECT_EQ(form->HoverIndex, 31);
+  EXPECT_FALSE(form->ShapeCMask[31]->isHidden());
+  Send(form->CommandOption[6], QEvent::Enter);
+  EXPECT_EQ(form->HoverIndex, 1);
+}
+
+TEST_F(WindowBehaviour, TheToolbarTogglesTheSettingsPanelAndClosesPanels) {
+  form->CommandOptionMouseUp(0, Qt::RightButton, Qt::NoModifier);
+  EXPECT_FALSE(form->PictureOption->isHidden());
+  form->CommandOptionMouseUp(0, Qt::LeftButton, Qt::NoModifier);
+  EXPECT_TRUE(form->PictureOption->isHidden());
+  form->PictureS->show();
+  form->CommandOptionMouseUp(10, Qt::LeftButton, Qt::NoModifier);
+  EXPECT_TRUE(form->PictureS->isHidden());
+  form->PictureMSG->show();
+  form->CommandMSG->click();
+  EXPECT_TRUE(form->PictureMSG->isHidden());
+  form->CommandOptionMouseUp(1, Qt::LeftButton, Qt::NoModifier);
+  ASSERT_EQ(world.processes.opened.size(), 1);
+  EXPECT_TRUE(world.processes.opened.front().endsWith(QStringLiteral("/pktovari28/pktovari.htm")));
+}
+
+}  // namespace
+}  // namespace pk
