@@ -1,0 +1,58 @@
+#include "link/companions.h"
+
+#include <gtest/gtest.h>
+
+#include "app/form1.h"
+#include "support/scripted_services.h"
+
+namespace pk {
+namespace {
+
+TEST(Companions, AMissingCompanionIsNamedAndTheHomePageOffered) {
+  const struct {
+    Companion companion;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {Companion::Kasane, "♪KasaneVer28 がインストールされていません",
+       "♪KasaneはPelkora♪ホームページからダウンロードしていただけます"},
+      {Companion::Kazeyomi, "♪KazeyomiVer28 がインストールされていません",
+       "Pelkora♪ホームページからダウンロードしていただけます"},
+      {Companion::Sumiko, "♪Sumiko Ver28 がインストールされていません",
+       "Pelkora♪ホームページからダウンロードしていただけます"},
+  };
+  TestWorld world;
+  auto form = world.Start();
+  for (const auto& c : cases) {
+    EXPECT_EQ(CompanionMissingMessage(c.companion),
+              QString::fromUtf8(c.first) + QStringLiteral("\r\n") + QString::fromUtf8(c.second) +
+                  QStringLiteral("\r\nPelkora♪ホームページへアクセスしますか？"));
+    world.messages.Expect(MessageAnswer::Yes);
+    EXPECT_FALSE(StartCompanion(*form, c.companion, {QStringLiteral("pkapp5")}));
+    EXPECT_EQ(world.messages.shown.back().title, QStringLiteral("[Pelkora♪アプリ]"));
+    EXPECT_EQ(world.messages.shown.back().icon, MessageIcon::Exclamation);
+  }
+  EXPECT_EQ(world.processes.opened.size(), 3);
+  EXPECT_EQ(world.processes.opened.front(), HomePageAddress());
+  world.messages.Expect(MessageAnswer::No);
+  StartCompanion(*form, Companion::Sumiko, {});
+  EXPECT_EQ(world.processes.opened.size(), 3);
+  EXPECT_TRUE(world.processes.started.empty());
+}
+
+TEST(Companions, AnInstalledCompanionStartsFromTheProgramFolderWithItsArguments) {
+  TestWorld world;
+  world.temp.Write("program/pktovari28/" + CompanionExecutable(Companion::Kazeyomi).toStdString(),
+                   "");
+  auto form = world.Start();
+  const QStringList arguments{Form1::kCaption + QStringLiteral(">>>1234567")};
+  EXPECT_TRUE(StartCompanion(*form, Companion::Kazeyomi, arguments));
+  ASSERT_EQ(world.processes.started.size(), 1);
+  EXPECT_EQ(world.processes.started.front().program,
+            world.folders.programFolder + QStringLiteral("/pkyuuno"));
+  EXPECT_EQ(world.processes.started.front().arguments, arguments);
+  EXPECT_TRUE(world.messages.shown.empty());
+}
+
+}  // namespace
+}  // namespace pk
