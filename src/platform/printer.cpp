@@ -78,16 +78,17 @@ bool Printer::SetPaperSize(int code) {
 }
 
 bool Printer::SetWidth(long twips) {
-  if (twips <= 0) return false;
-  userSizeMm_.setWidth(twips / kTwipsPerMm);
-  paperSize_ = kPaperUser;
-  ApplyPaper();
-  return true;
+  return SetUserSide(twips, &QSizeF::setWidth);
 }
 
 bool Printer::SetHeight(long twips) {
+  return SetUserSide(twips, &QSizeF::setHeight);
+}
+
+// Setting a side of the paper makes its size user-defined.
+bool Printer::SetUserSide(long twips, void (QSizeF::*side)(qreal)) {
   if (twips <= 0) return false;
-  userSizeMm_.setHeight(twips / kTwipsPerMm);
+  (userSizeMm_.*side)(twips / kTwipsPerMm);
   paperSize_ = kPaperUser;
   ApplyPaper();
   return true;

@@ -57,6 +57,7 @@ class Printer : public PrinterPage, public DrawingSurface {
  private:
   QPainter& Page();
   void ApplyPaper();
+  bool SetUserSide(long twips, void (QSizeF::*side)(qreal));
 
   QtTextShaper& shaper_;
   QList<PrinterPaper> papers_;
