@@ -10,16 +10,21 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
+#include "core/stamp_placement.h"
 #include "layout/layout_input.h"
 #include "platform/paper_page.h"
 #include "platform/services.h"
 
+class QListWidget;
+
 namespace pk {
 
 class DrawingSurface;
+class KeyMessageChannel;
 class Printer;
 struct PrintChoice;
 class FormPrt;
@@ -170,6 +175,70 @@ class Form1 : public QWidget {
   void StopSubclassing();
   void ReceiveHandOver();
 
+  // --- Companion tools ---
+  // Key messages: a received text goes through the relay LabelSEND to the key handler.
+  void ReceiveKeyMessage(const QString& text);
+  void LabelSENDChange();
+  // The window's key handler for key codes and shift states as the companions send them;
+  // returns whether the key did something.
+  bool KeyDown(int keyCode, int shift);
+  void TakePostalResult();
+  void PostalCodeCommand(Qt::MouseButton button, Qt::KeyboardModifiers shift);
+  // The stamp picture: its place and size in preview millimetres, and the drag.
+  void MakeStampPicture();
+  void LoadStampPicture();
+  void PlaceStampPicture(const QImage& picture);
+  void Image1MouseDown(QPointF position);
+  void Image1MouseMove(QPointF position);
+  void Image1MouseUp();
+  void LabelStmCoClick();
+  MmRect Image1Place;
+  QString Image1Tag;
+  std::int16_t StampDragX = 0;
+  std::int16_t StampDragY = 0;
+  // Saved senders.
+  QString SenderFolder() const;
+  void OpenSenderPanel(int index);
+  void SenderPanelAction();
+  void SaveSenderFile();
+  void OpenSenderFile();
+  void DeleteSenderFile();
+  QLabel* LabelS = nullptr;
+  QListWidget* FileS = nullptr;
+  QLineEdit* TextS = nullptr;
+  std::array<QToolButton*, 2> CommandSC{};
+  // Sending the addressee to the address book.
+  void SendToAddressBook();
+  bool WriteSendData();
+
+  // --- Address-book link and batch printing ---
+  // The group list (the group folder's "■" files), the address book's name list and the
+  // record caption at the top of the batch panel.
+  QListWidget* FileG = nullptr;
+  QString FileGPath;
+  QListWidget* ListNarabi = nullptr;
+  QLabel* LabelF15 = nullptr;
+  // Ends the program at once, saving nothing, when the hand-over is refused; when it is not
+  // set, the process itself ends.
+  std::function<void()> EndAtOnce;
+  void EnterBatchMode();
+  // FileG when BatchSource is 1, ListNarabi for every other value.
+  QListWidget* DrivingList() const;
+  // Loads the list's selected record and sets the record caption; false when none was read.
+  bool BatchSelectionChanged(QListWidget* list);
+  // Puts the record into the addressee and redraws; false (and an empty addressee) when the
+  // name reads no record of the group folder.
+  bool LoadBatchRecord(const QString& name);
+  void PreviousRecord();
+  void NextRecord();
+  // Selects entry i of the driving list and loads it, even when it is selected already.
+  bool SelectBatchEntry(int i);
+  void PrintBatch();
+  enum class BatchOutcome { Printed, Stopped, Failed };
+  // Records first to last (counted from 1) of the driving list on one document of `printer`.
+  BatchOutcome PrintBatchRun(Printer& printer, const PrintChoice& choice, double first,
+                             double last);
+
   int PaperIndex() const { return ComboP->currentIndex(); }
   Services& services() { return services_; }
 
@@ -198,6 +267,11 @@ class Form1 : public QWidget {
   void WireToolbar();
   void BuildWindowBehaviour();
   QWidget* NextByEnter(QObject* from) const;
+  void WireStampPicture();
+  void BuildSenderPanel();
+  void ShowImage1();
+  // --- Address-book link and batch printing ---
+  void BuildBatchPanel();
 
   Services& services_;
   DrawingSurface* previewRecorder_ = nullptr;
@@ -205,6 +279,7 @@ class Form1 : public QWidget {
   double pageDotsPerMm_ = 0;
   std::unique_ptr<FormPrt> formPrt_;
   bool shutDown_ = false;
+  KeyMessageChannel* keyMessages_ = nullptr;
 };
 
 }  // namespace pk

@@ -280,6 +280,7 @@ void Form1::BuildPanels() {
   close_button(10, PictureS, 80.7);
   PictureCom = panel(264, 178);
   title(2, PictureCom, QString(), 264);
+  BuildBatchPanel();
   PictureMSG = panel(84.9, 19.3);
   auto* message = new QLabel(
       QStringLiteral("※角型２号封筒はサイズが大きいため、口を折ってプリンタにセットして下さい"),

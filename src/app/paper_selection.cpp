@@ -63,9 +63,11 @@ void Form1::SelectPaper() {
   const double frame_height = PreviewScale * PaperHeight(row);
   const double inner_height = height() / PixelsPerMm();
   const double left_of_button = CommandOption[5]->x() / PixelsPerMm();
-  Picture2->setGeometry(Mm((left_of_button - frame_width) / 2),
-                        Mm((inner_height - 33 - frame_height) / 2 + 33), Mm(frame_width),
-                        Mm(frame_height));
+  // The frame's border stands outside the paper, so its inner area is the paper at its scale.
+  const int border = Picture2->frameWidth();
+  Picture2->setGeometry(Mm((left_of_button - frame_width) / 2) - border,
+                        Mm((inner_height - 33 - frame_height) / 2 + 33) - border,
+                        Mm(frame_width) + 2 * border, Mm(frame_height) + 2 * border);
 
   if (index == kNewYearPostcard) {
     if (ImageNenga->pixmap().isNull()) ImageNenga->setPixmap(NewYearPicture());
@@ -75,7 +77,7 @@ void Form1::SelectPaper() {
   const double box_width = PreviewScale * 20;
   double box_left = 7.6 * PreviewScale;
   if (Landscape(row)) box_left = frame_width - box_width - 7.6 * PreviewScale;
-  ShapeKitte->setGeometry(Mm(box_left), Mm(7.6 * PreviewScale), Mm(box_width),
+  ShapeKitte->setGeometry(border + Mm(box_left), border + Mm(7.6 * PreviewScale), Mm(box_width),
                           Mm(PreviewScale * 24.7));
 
   Option1[1]->setChecked(true);

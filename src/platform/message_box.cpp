@@ -29,7 +29,11 @@ MessageAnswer QtMessageBox::Show(const Message& message) {
   QMessageBox box(ToQt(message.icon), message.title, message.text,
                   yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                   QApplication::activeWindow());
-  box.setDefaultButton(yes_no ? QMessageBox::Yes : QMessageBox::Ok);
+  if (!yes_no)
+    box.setDefaultButton(QMessageBox::Ok);
+  else
+    box.setDefaultButton(message.defaultAnswer == MessageAnswer::No ? QMessageBox::No
+                                                                    : QMessageBox::Yes);
   const int answer = box.exec();
   if (!yes_no) return MessageAnswer::Ok;
   return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;

@@ -13,6 +13,8 @@ struct Message {
   QString title;
   MessageIcon icon = MessageIcon::None;
   MessageButtons buttons = MessageButtons::Ok;
+  // With Yes and No, the button Enter presses.
+  MessageAnswer defaultAnswer = MessageAnswer::Yes;
 };
 
 // Every message the program shows goes through here, so that tests can answer them.

@@ -18,11 +18,13 @@ void Form1::PrintOneAddress(Printer& printer, int copies) {
 
 void Form1::PrintCopies(Printer& printer, int copies) {
   const bool vertical = Combo1->currentIndex() == Combo1Vertical;
+  // Positions on the preview count from the frame's inner corner, where the paper's image lies.
   const double mm = PixelsPerMm();
-  const MmRect on_preview{Image1->x() / mm, Image1->y() / mm, Image1->width() / mm,
-                          Image1->height() / mm};
-  const MmRect stamp = StampOnPage(vertical, on_preview, Picture2->contentsRect().width() / mm,
-                                   PreviewScale, OriginX, OriginY);
+  const QRect inner = Picture2->contentsRect();
+  const MmRect on_preview{(Image1->x() - inner.left()) / mm, (Image1->y() - inner.top()) / mm,
+                          Image1->width() / mm, Image1->height() / mm};
+  const MmRect stamp =
+      StampOnPage(vertical, on_preview, inner.width() / mm, PreviewScale, OriginX, OriginY);
   for (int copy = 1; copy <= copies; ++copy) {
     if (copy > 1) printer.NewPage();
     printer.StartPage();

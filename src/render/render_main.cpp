@@ -1,8 +1,12 @@
 // pktovari-render: builds the main window's state without showing it, redraws the preview once
 // and writes what the layouts drew, as JSON lines or as the paper page's image.
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/control_values.h"
 #include "app/form1.h"
@@ -122,7 +126,11 @@ void WritePrinterJson(const Form1& form, const Printer& printer, const PrinterRe
                   .Text());
 }
 
-int Print(Form1& form, const RenderOptions& options, QtTextShaper& shaper, Printers& printers) {
+// Runs a print job, the single print or a batch, on the printer the options name or on a PDF
+// file, and writes what it drew as JSON when asked.
+template <typename Job>
+int Print(Form1& form, const RenderOptions& options, QtTextShaper& shaper, Printers& printers,
+          Job job) {
   QTemporaryDir scratch;
   const QString pdf = options.format == RenderOptions::Format::Pdf
                           ? options.out
@@ -133,14 +141,27 @@ int Print(Form1& form, const RenderOptions& options, QtTextShaper& shaper, Print
           : std::make_unique<Printer>(shaper, options.printer, printers.Papers(options.printer));
   PrinterRecorder recorder(shaper, *printer);
   form.SetPrintRecorder(&recorder);
-  const bool printed = form.PrintAddress(*printer, ChoiceOf(options));
+  const Form1::BatchOutcome outcome = job(*printer);
   form.SetPrintRecorder(nullptr);
-  if (!printed) {
+  // A stopped batch has said why in its message.
+  if (outcome == Form1::BatchOutcome::Stopped) return 1;
+  if (outcome == Form1::BatchOutcome::Failed) {
     std::fprintf(stderr, "pktovari-render: the document could not be printed\n");
     return 1;
   }
   if (options.format == RenderOptions::Format::Json) WritePrinterJson(form, *printer, recorder);
   return 0;
+}
+
+// The hand-over as the "pkapp5" start takes it; a refused one ends the program at once.
+void TakeHandOver(Form1& form, const RenderOptions& options) {
+  if (!options.addressBook.isEmpty())
+    form.AddressBookFolder = QDir(options.addressBook).absolutePath() + u'/';
+  form.EndAtOnce = [] {
+    std::fprintf(stderr, "pktovari-render: the hand-over was refused\n");
+    std::quick_exit(1);
+  };
+  form.ReceiveHandOver();
 }
 
 int Run(const RenderOptions& options) {
@@ -157,12 +178,41 @@ int Run(const RenderOptions& options) {
   // Changes made before the first activation ask nothing and write no sender profile.
   if (options.direction) form.Combo1->setCurrentIndex(*options.direction);
   if (options.paper) form.ComboP->setCurrentIndex(*options.paper);
+  if (options.handOver) TakeHandOver(form, options);
+  if (options.record) {
+    const int entries = form.DrivingList()->count();
+    if (*options.record > entries) {
+      std::fprintf(stderr, "pktovari-render: --record %d: the driving list has %d entries\n",
+                   *options.record, entries);
+      return 2;
+    }
+    form.SelectBatchEntry(*options.record - 1);
+  }
   form.FirstActivation();
   if (options.sizeStep) form.Option1[*options.sizeStep]->setChecked(true);
+  if (!options.stamp.isEmpty()) {
+    const QImage stamp(options.stamp);
+    if (stamp.isNull()) {
+      std::fprintf(stderr, "pktovari-render: cannot read the picture %s\n",
+                   options.stamp.toUtf8().constData());
+      return 1;
+    }
+    form.PlaceStampPicture(stamp);
+  }
 
+  if (options.batch) {
+    const double first = options.batchFirst.value_or(1);
+    const double last = options.batchLast.value_or(form.FileG->count());
+    return Print(form, options, shaper, printers, [&](Printer& printer) {
+      return form.PrintBatchRun(printer, ChoiceOf(options), first, last);
+    });
+  }
   if (options.surface == RenderOptions::Surface::Printer ||
       options.format == RenderOptions::Format::Pdf)
-    return Print(form, options, shaper, printers);
+    return Print(form, options, shaper, printers, [&](Printer& printer) {
+      return form.PrintAddress(printer, ChoiceOf(options)) ? Form1::BatchOutcome::Printed
+                                                           : Form1::BatchOutcome::Failed;
+    });
 
   RecordingSurface recorder(shaper, &form.Picture5);
   form.SetPreviewRecorder(&recorder);

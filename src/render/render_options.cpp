@@ -13,12 +13,27 @@ std::optional<int> Number(const QString& text, int low, int high) {
   return value;
 }
 
+// "all", or two whole numbers joined by "-" ("2-4"); the range itself is checked by the batch.
+bool ParseBatchRange(const QString& value, RenderOptions& options) {
+  options.batch = true;
+  if (value == QStringLiteral("all")) return true;
+  const QStringList ends = value.split(u'-');
+  if (ends.size() != 2) return false;
+  options.batchFirst = Number(ends[0], 0, 1000000);
+  options.batchLast = Number(ends[1], 0, 1000000);
+  return options.batchFirst && options.batchLast;
+}
+
 }  // namespace
 
 std::optional<RenderOptions> ParseRenderOptions(const QStringList& arguments, QString& error) {
   RenderOptions options;
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& name = arguments[i];
+    if (name == QStringLiteral("--hand-over")) {
+      options.handOver = true;
+      continue;
+    }
     if (i + 1 >= arguments.size()) {
       error = QStringLiteral("%1: a value is missing").arg(name);
       return std::nullopt;
@@ -62,6 +77,15 @@ std::optional<RenderOptions> ParseRenderOptions(const QStringList& arguments, QS
       ok = number(0, 1, options.direction);
     } else if (name == QStringLiteral("--size-step")) {
       ok = number(0, 2, options.sizeStep);
+    } else if (name == QStringLiteral("--stamp")) {
+      options.stamp = value;
+    } else if (name == QStringLiteral("--address-book")) {
+      options.addressBook = value;
+    } else if (name == QStringLiteral("--record")) {
+      ok = number(1, 1000000, options.record);
+    } else if (name == QStringLiteral("--batch")) {
+      ok = ParseBatchRange(value, options);
+      if (!ok) error = QStringLiteral("--batch: '%1' is not all or FIRST-LAST").arg(value);
     } else {
       error = QStringLiteral("%1: unknown option").arg(name);
       ok = false;
@@ -72,6 +96,12 @@ std::optional<RenderOptions> ParseRenderOptions(const QStringList& arguments, QS
     error = QStringLiteral("--format %1 needs --out FILE")
                 .arg(options.format == RenderOptions::Format::Png ? QStringLiteral("png")
                                                                   : QStringLiteral("pdf"));
+    return std::nullopt;
+  }
+  if (options.batch && options.format != RenderOptions::Format::Pdf &&
+      !(options.format == RenderOptions::Format::Json &&
+        options.surface == RenderOptions::Surface::Printer)) {
+    error = QStringLiteral("--batch prints: use --format pdf, or json with --surface printer");
     return std::nullopt;
   }
   if (options.format == RenderOptions::Format::Png &&

@@ -22,6 +22,18 @@ struct RenderOptions {
   std::optional<int> paper;
   std::optional<int> direction;
   std::optional<int> sizeStep;
+  // The address book's hand-over, as the "pkapp5" start takes it, from the address book's folder
+  // given here or named by the drive root's pkpath.txt.
+  bool handOver = false;
+  QString addressBook;
+  // Entry N (from 1) of the driving list selected before drawing.
+  std::optional<int> record;
+  // A batch print of records first to last (from 1); "all" leaves both unset.
+  bool batch = false;
+  std::optional<int> batchFirst;
+  std::optional<int> batchLast;
+  // A stamp picture placed on the preview as one received from the text-image tool.
+  QString stamp;
 };
 
 // Parses the arguments after the program's name; on a bad one, `error` says which in one line.

@@ -39,9 +39,11 @@ class MouseUpWatcher : public QObject {
 void Form1::WireToolbar() {
   for (auto& [index, button] : CommandOption)
     button->installEventFilter(new MouseUpWatcher(*this, index));
+  WireStampPicture();
+  BuildSenderPanel();
 }
 
-void Form1::CommandOptionMouseUp(int index, Qt::MouseButton, Qt::KeyboardModifiers) {
+void Form1::CommandOptionMouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift) {
   HideHoverMask();
   switch (index) {
     case 0:
@@ -54,17 +56,37 @@ void Form1::CommandOptionMouseUp(int index, Qt::MouseButton, Qt::KeyboardModifie
     case 2:
       OpenHomePage(*this);
       break;
+    case 3:
+      SendToAddressBook();
+      break;
     case 4:
       PrintCommand();
       break;
+    case 5:
+      PostalCodeCommand(button, shift);
+      break;
     case 6:
       PictureOption->hide();
+      break;
+    case 7:
+    case 8:
+      MakeStampPicture();
       break;
     case 9:
       PictureAdjust->hide();
       break;
     case 10:
       PictureS->hide();
+      break;
+    case 30:
+      // The page-feed rule applies on the printer the batch's dialog chooses.
+      PrintBatch();
+      break;
+    case 31:
+      PreviousRecord();
+      break;
+    case 32:
+      NextRecord();
       break;
     default:
       break;

@@ -85,8 +85,8 @@ TEST_F(PaperSelection, TheSizeStepFollowsThePaperAndEveryChoiceResetsIt) {
 
 TEST_F(PaperSelection, TheFrameIsThePaperAtItsPreviewScale) {
   form->ComboP->setCurrentIndex(12);
-  EXPECT_NEAR(FrameMm(form->Picture2->width()), 96, 0.5);
-  EXPECT_NEAR(FrameMm(form->Picture2->height()), 132.8, 0.5);
+  EXPECT_NEAR(FrameMm(form->Picture2->contentsRect().width()), 96, 0.5);
+  EXPECT_NEAR(FrameMm(form->Picture2->contentsRect().height()), 132.8, 0.5);
   EXPECT_EQ(form->LabelSize[0]->text(), QStringLiteral("240"));
   EXPECT_FLOAT_EQ(form->PreviewScale, 0.4f);
   // Centred below the top bands and left of the postal-code button.

@@ -1,0 +1,196 @@
+#include "core/address_book.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "core/cp932.h"
+#include "core/number_text.h"
+#include "core/stored_text.h"
+
+namespace pk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file name in pkAddNList.sys is at most a few hundred bytes.
+constexpr size_t kNameLineCap = 1024;
+// More lines than any record or hand-over holds; the byte cap binds first in practice.
+constexpr size_t kRecordLineCap = 100000;
+
+// The first `maxBytes` bytes of a file as code page 932 lines, split at CR LF or a lone CR; at
+// most `maxLines` lines. Nothing when the file is no regular file or cannot be opened.
+std::optional<std::vector<Text>> ReadCappedLines(const fs::path& path, size_t maxBytes,
+                                                 size_t maxLines) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::string bytes(maxBytes, '\0');
+  file.read(bytes.data(), static_cast<std::streamsize>(maxBytes));
+  bytes.resize(static_cast<size_t>(file.gcount()));
+
+  const Text text = DecodeCp932(bytes);
+  std::vector<Text> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size() && lines.size() < maxLines; ++i) {
+    if (text[i] != U'\r') continue;
+    lines.emplace_back(text, start, i - start);
+    if (i + 1 < text.size() && text[i + 1] == U'\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size() && lines.size() < maxLines) lines.emplace_back(text, start);
+  return lines;
+}
+
+Text Honorific(TextView line) {
+  if (line == U"-") return {};
+  if (line.empty()) return U"様";
+  return Text(line);
+}
+
+// A whole number from the number at the start of a line; `fallback` when it lies outside.
+long long WholeNumber(TextView line, long long low, long long high, long long fallback) {
+  const double value = std::nearbyint(LeadingNumber(line));
+  if (!(value >= static_cast<double>(low) && value <= static_cast<double>(high))) return fallback;
+  return static_cast<long long>(value);
+}
+
+bool IsDigit(char32_t c) {
+  return c >= U'0' && c <= U'9';
+}
+
+size_t DigitRunEnd(TextView text, size_t from) {
+  while (from < text.size() && IsDigit(text[from])) ++from;
+  return from;
+}
+
+// Compares names token by token: a run of digits by its value, any other character by code
+// point. Every digit lies between '/' and ':', so a run against another character is decided by
+// its first digit alone and the order stays total.
+int CompareByNumbers(TextView a, TextView b) {
+  size_t i = 0;
+  size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (IsDigit(a[i]) && IsDigit(b[j])) {
+      const size_t a_end = DigitRunEnd(a, i);
+      const size_t b_end = DigitRunEnd(b, j);
+      while (i + 1 < a_end && a[i] == U'0') ++i;
+      while (j + 1 < b_end && b[j] == U'0') ++j;
+      if (a_end - i != b_end - j) return a_end - i < b_end - j ? -1 : 1;
+      if (const int c = a.substr(i, a_end - i).compare(b.substr(j, b_end - j)); c != 0) return c;
+      i = a_end;
+      j = b_end;
+      continue;
+    }
+    if (a[i] != b[j]) return a[i] < b[j] ? -1 : 1;
+    ++i;
+    ++j;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
+}
+
+// A file name as the file system holds it, when it is valid UTF-8.
+std::optional<Text> NameOf(const fs::path& path) {
+  const std::string bytes = path.filename().string();
+  Text name = FromUtf8(bytes);
+  if (ToUtf8(name) != bytes) return std::nullopt;
+  return name;
+}
+
+bool IsPlainFileName(TextView name) {
+  if (name.empty() || name.find(U"..") != TextView::npos) return false;
+  return std::none_of(name.begin(), name.end(),
+                      [](char32_t c) { return c == U'/' || c == U'\\' || c < 0x20 || c == 0x7F; });
+}
+
+}  // namespace
+
+AddressRecord ParseAddressRecord(const std::vector<Text>& lines, size_t first) {
+  const auto line = [&](size_t k) -> const Text* {
+    return first + k < lines.size() ? &lines[first + k] : nullptr;
+  };
+  AddressRecord record;
+  for (size_t k = 0; k < record.Text1.size(); ++k)
+    if (const Text* field = line(k)) record.Text1[k] = DecodeTextLine(*field);
+
+  size_t next = record.Text1.size();
+  if (const Text* sixth = line(5); sixth && *sixth == TextEnd) {
+    // A sixth line "[TextEnd]" closes a record written with five fields: it is no name.
+    record.Text1[5].clear();
+  } else {
+    while (line(next) && *line(next) != TextEnd) ++next;
+    if (!line(next)) return record;
+    ++next;
+  }
+  for (size_t h = 0; h < record.ComboKeisyou.size(); ++h)
+    if (const Text* honorific = line(next + h)) record.ComboKeisyou[h] = Honorific(*honorific);
+  return record;
+}
+
+std::optional<HandOver> ReadHandOver(const fs::path& dataFolder) {
+  const auto lines = ReadCappedLines(dataFolder / "add5.sys", kAddressBookFileCap, kRecordLineCap);
+  if (!lines) return std::nullopt;
+  HandOver hand_over;
+  if (lines->size() > 0)
+    hand_over.BatchSource = static_cast<std::uint8_t>(WholeNumber((*lines)[0], 0, 255, 0));
+  if (lines->size() > 1)
+    hand_over.group = static_cast<int>(WholeNumber((*lines)[1], -999999999, 999999999, 0));
+  hand_over.record = ParseAddressRecord(*lines, 2);
+  return hand_over;
+}
+
+fs::path VersionMarker(const fs::path& dataFolder) {
+  return dataFolder / ("add" + std::to_string(MajorVersion) + "L.ini");
+}
+
+fs::path GroupFolder(const fs::path& addressBookFolder, int group) {
+  return addressBookFolder / "Add_Data" / ("Gro" + std::to_string(group));
+}
+
+bool GroupNameLess(TextView a, TextView b) {
+  if (const int c = CompareByNumbers(a, b); c != 0) return c < 0;
+  return a < b;
+}
+
+std::vector<Text> ListGroupFiles(const fs::path& folder) {
+  std::vector<Text> names;
+  std::error_code error;
+  fs::directory_iterator entries(folder, error);
+  if (error) return names;
+  for (const fs::directory_entry& entry : entries) {
+    std::error_code status_error;
+    if (!fs::is_regular_file(entry.symlink_status(status_error))) continue;
+    const auto name = NameOf(entry.path());
+    if (name && name->starts_with(RecordMark)) names.push_back(*name);
+  }
+  std::sort(names.begin(), names.end(), GroupNameLess);
+  return names;
+}
+
+std::vector<Text> ReadNameList(const fs::path& dataFolder, size_t count) {
+  if (count == 0) return {};
+  auto lines = ReadCappedLines(dataFolder / "pkAddNList.sys", count * kNameLineCap, count);
+  return lines ? std::move(*lines) : std::vector<Text>{};
+}
+
+std::optional<fs::path> RecordFileIn(const fs::path& folder, TextView name) {
+  if (!IsPlainFileName(name)) return std::nullopt;
+  fs::path path = folder / fs::path(ToUtf8(name));
+  std::error_code error;
+  if (!fs::is_regular_file(fs::symlink_status(path, error))) return std::nullopt;
+  return path;
+}
+
+std::optional<AddressRecord> ReadAddressRecord(const fs::path& folder, TextView name) {
+  const auto path = RecordFileIn(folder, name);
+  if (!path) return std::nullopt;
+  const auto lines = ReadCappedLines(*path, kAddressBookFileCap, kRecordLineCap);
+  if (!lines) return std::nullopt;
+  return ParseAddressRecord(*lines);
+}
+
+}  // namespace pk

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "core/text.h"
+
+namespace pk {
+
+// The program's major version, which the address book's version marker carries.
+inline constexpr int MajorVersion = 28;
+
+// Record files of a group begin with this mark; the field block of a record ends with TextEnd.
+inline constexpr TextView RecordMark = U"■";
+inline constexpr TextView TextEnd = U"[TextEnd]";
+
+// At most this much of a file from the address book is read: a record is a few hundred bytes,
+// so a huge or foreign file costs no more than this.
+inline constexpr size_t kAddressBookFileCap = 256 * 1024;
+
+// One address of the address book: the six addressee fields and the two honorifics.
+struct AddressRecord {
+  std::array<Text, 6> Text1;
+  std::array<Text, 2> ComboKeisyou{Text(U"様"), Text(U"様")};
+};
+
+// Reads a record from its lines, starting at `first`: six field lines ("#$%&" is a comma),
+// filler up to "[TextEnd]", then two honorific lines ("-" none, empty or missing "様"). Missing
+// field lines are empty; without "[TextEnd]" both honorifics are "様".
+AddressRecord ParseAddressRecord(const std::vector<Text>& lines, size_t first = 0);
+
+// add5.sys, the address book's hand-over: the batch source, the group and the address to show.
+struct HandOver {
+  std::uint8_t BatchSource = 0;
+  int group = 0;
+  AddressRecord record;
+};
+// Nothing when the file cannot be read. A batch source outside 0 to 255 counts as 0.
+std::optional<HandOver> ReadHandOver(const std::filesystem::path& dataFolder);
+
+// The file whose presence says that the address book of this version is installed.
+std::filesystem::path VersionMarker(const std::filesystem::path& dataFolder);
+
+// The folder of group n below the address book's folder ("Add_Data/Gro3").
+std::filesystem::path GroupFolder(const std::filesystem::path& addressBookFolder, int group);
+
+// The order of the group list: runs of ASCII digits compare by their value, everything else by
+// code point; names that tie so ("■01", "■1") fall back to plain code-point order.
+bool GroupNameLess(TextView a, TextView b);
+
+// The record files of a group folder: the regular files (never links) whose names begin with
+// "■", in GroupNameLess order. Empty when the folder cannot be listed.
+std::vector<Text> ListGroupFiles(const std::filesystem::path& folder);
+
+// pkAddNList.sys: its first `count` lines, the file names in the address book's order.
+std::vector<Text> ReadNameList(const std::filesystem::path& dataFolder, size_t count);
+
+// The record file `name` directly inside `folder`: nothing when the name holds a path separator,
+// "..", a control character, or names no regular file there (a link counts as none).
+std::optional<std::filesystem::path> RecordFileIn(const std::filesystem::path& folder,
+                                                  TextView name);
+
+// Reads the record file `name` of the group folder; nothing when RecordFileIn refuses it or it
+// cannot be read.
+std::optional<AddressRecord> ReadAddressRecord(const std::filesystem::path& folder, TextView name);
+
+}  // namespace pk

@@ -1,0 +1,17 @@
+#include "core/send_data.h"
+
+#include "core/stored_text.h"
+
+namespace pk {
+
+std::vector<Text> SendDataLines(const std::array<Text, 6>& fields,
+                                const std::array<Text, 2>& honorifics) {
+  std::vector<Text> lines{U"[SendData]"};
+  for (const Text& field : fields) lines.push_back(EncodeTextLine(field));
+  lines.resize(lines.size() + 16);
+  lines.push_back(U"[TextEnd]");
+  for (const Text& honorific : honorifics) lines.push_back(honorific.empty() ? U"-" : honorific);
+  return lines;
+}
+
+}  // namespace pk

@@ -1,0 +1,37 @@
+// pktovari-keymsg CAPTION TEXT: sends TEXT as a key message to the window with that caption and
+// waits until the window has handled it. Exit code 0 when handled, 1 when no such window
+// listens, 2 for a wrong call, 3 when the message was refused or the window went away.
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+
+#include "core/cp932.h"
+#include "core/key_message.h"
+#include "platform/key_message_channel.h"
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() != 3) {
+    std::fprintf(stderr, "usage: pktovari-keymsg CAPTION TEXT\n");
+    return 2;
+  }
+  const QByteArray text =
+      QByteArray::fromStdString(pk::EncodeCp932(arguments.at(2).toStdU32String()));
+  if (text.size() > static_cast<qsizetype>(pk::kKeyMessageMaxBytes)) {
+    std::fprintf(stderr, "pktovari-keymsg: a key message holds at most %zu bytes\n",
+                 pk::kKeyMessageMaxBytes);
+    return 2;
+  }
+  switch (pk::KeyMessageChannel::Send(arguments.at(1), text, -1)) {
+    case pk::KeyMessageChannel::SendResult::Delivered:
+      return 0;
+    case pk::KeyMessageChannel::SendResult::NoReceiver:
+      std::fprintf(stderr, "pktovari-keymsg: no window listens under that caption\n");
+      return 1;
+    case pk::KeyMessageChannel::SendResult::Refused:
+      break;
+  }
+  std::fprintf(stderr, "pktovari-keymsg: the window did not take the message\n");
+  return 3;
+}

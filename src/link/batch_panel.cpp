@@ -1,0 +1,43 @@
+#include <QListWidget>
+
+#include "app/form1.h"
+#include "app/pictures.h"
+
+namespace pk {
+
+// The batch panel's contents: the record caption in its title bar, the stepping and batch print
+// buttons, and the two hidden lists that give the records and their order.
+void Form1::BuildBatchPanel() {
+  LabelF15 = new QLabel(QStringLiteral("プレビュー"), LabelVVer[2]);
+  LabelF15->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+  LabelF15->setGeometry(Mm(3), 0, Mm(120), LabelVVer[2]->height());
+
+  const struct {
+    int index;
+    double x;
+    double y;
+    double width;
+    double height;
+    const char* tooltip;
+  } buttons[] = {
+      {31, 180, 92, 24, 12.7, ""},
+      {32, 206, 92, 24, 12.7, ""},
+      {30, 180, 108, 78, 14, "連続印刷開始"},
+      {8, 180, 126, 25.4, 12.7, "スタンプ文字画像の作成・配置"},
+  };
+  for (const auto& button : buttons) {
+    auto* command = MakePictureButton(PictureCom, button.index, QString::fromUtf8(button.tooltip));
+    command->setGeometry(Mm(button.x), Mm(button.y), Mm(button.width), Mm(button.height));
+    CommandOption[button.index] = command;
+  }
+
+  FileG = new QListWidget(PictureCom);
+  ListNarabi = new QListWidget(PictureCom);
+  for (QListWidget* list : {FileG, ListNarabi}) {
+    list->hide();
+    connect(list, &QListWidget::currentRowChanged, this,
+            [this, list] { BatchSelectionChanged(list); });
+  }
+}
+
+}  // namespace pk

@@ -1,0 +1,41 @@
+#include <QFileInfo>
+
+#include "app/file_messages.h"
+#include "app/form1.h"
+#include "core/line_file.h"
+#include "core/send_data.h"
+#include "link/companions.h"
+#include "platform/key_message_channel.h"
+
+namespace pk {
+namespace {
+
+const QString kAddressBookCaption = QStringLiteral("♪Kasane[Pelkora♪アプリ]");
+
+}  // namespace
+
+bool Form1::WriteSendData() {
+  std::array<Text, 6> fields;
+  for (size_t k = 0; k < fields.size(); ++k) fields[k] = Text1[k]->text().toStdU32String();
+  std::array<Text, 2> honorifics;
+  for (size_t k = 0; k < honorifics.size(); ++k)
+    honorifics[k] = ComboKeisyou[k]->currentText().toStdU32String();
+  const QString path = DataFolder + QStringLiteral("/add5r.sys");
+  if (WriteLines(path.toStdString(), SendDataLines(fields, honorifics))) return true;
+  ReportWriteFailure(services_.messages, path);
+  return false;
+}
+
+// Hands the addressee to the address book: the file first, whether or not the address book is
+// installed, then the address book started and told with Shift+F12. An address book only just
+// started is not listening yet and takes the file when it reads its files at start.
+void Form1::SendToAddressBook() {
+  if (!WriteSendData()) return;
+  const bool installed =
+      QFileInfo(ProgramFolder + u'/' + CompanionExecutable(Companion::Kasane)).isFile();
+  // Says so when the address book is missing; a failed start is passed over.
+  StartCompanion(*this, Companion::Kasane, {QStringLiteral("pkapp5")});
+  if (installed) SendKeyMessage(kAddressBookCaption, QStringLiteral("123_1"));
+}
+
+}  // namespace pk

@@ -1,0 +1,143 @@
+#include "core/stamp_picture.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <cmath>
+
+#include "app/control_values.h"
+#include "app/file_messages.h"
+#include "app/form1.h"
+#include "core/line_file.h"
+#include "core/paper_catalogue.h"
+#include "link/companions.h"
+
+namespace pk {
+namespace {
+
+constexpr double kMmPerTwip = 176.389 / 10000;
+
+// Presses, moves and releases over the stamp picture drag it; a click on the colour swatch
+// toggles the colour.
+class StampMouse : public QObject {
+ public:
+  explicit StampMouse(Form1& form) : QObject(&form), form_(form) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (watched == form_.LabelStmCo) {
+      if (event->type() == QEvent::MouseButtonRelease) form_.LabelStmCoClick();
+      return false;
+    }
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        form_.Image1MouseDown(mouse->position());
+        return true;
+      case QEvent::MouseMove:
+        form_.Image1MouseMove(mouse->position());
+        return true;
+      case QEvent::MouseButtonRelease:
+        form_.Image1MouseUp();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  Form1& form_;
+};
+
+bool Landscaped(const Form1& form) {
+  return Landscape(PaperCatalogue[std::clamp(form.PaperIndex(), 0, kPaperCount - 1)]);
+}
+
+}  // namespace
+
+void Form1::WireStampPicture() {
+  auto* mouse = new StampMouse(*this);
+  Image1->installEventFilter(mouse);
+  LabelStmCo->installEventFilter(mouse);
+  Image1->setScaledContents(true);
+}
+
+// The toolbar's stamp button: takes a shown picture off the paper, or has the text-image tool
+// make a new one, which it announces with Shift+F12.
+void Form1::MakeStampPicture() {
+  if (!Image1->isHidden()) {
+    Image1->hide();
+    return;
+  }
+  const QString settings = DataFolder + QStringLiteral("/tovaristmp");
+  // The tool's own settings are never touched once they exist.
+  if (!QFileInfo::exists(settings) &&
+      !WriteLines(settings.toStdString(), StampToolSettingsLines())) {
+    ReportWriteFailure(services_.messages, settings);
+    return;
+  }
+  QString figure =
+      QString::number(StampSizeFigure(LeadingNumberOf(LabelSize[0]->text()),
+                                      LeadingNumberOf(LabelSize[1]->text()), Landscaped(*this)));
+  if (Combo1->currentText().contains(u'横')) figure += u'-';
+  StartCompanion(*this, Companion::Sumiko, {QStringLiteral("tovari"), figure});
+}
+
+void Form1::LoadStampPicture() {
+  QImageReader reader(DataFolder + QStringLiteral("/pkapp5m.sys"));
+  reader.setDecideFormatFromContent(true);
+  const QImage picture = reader.read();
+  if (picture.isNull()) return;
+  PlaceStampPicture(picture);
+}
+
+// The picture at its natural size on the screen, scaled as the paper is, with its corner where
+// the writing direction and the paper put it; a picture already shown is replaced.
+void Form1::PlaceStampPicture(const QImage& picture) {
+  const double mm = PixelsPerMm();
+  Image1->setPixmap(QPixmap::fromImage(picture));
+  Image1Place = StampPicturePlace(
+      Combo1->currentIndex() == Combo1Vertical, Landscaped(*this),
+      LeadingNumberOf(LabelSize[0]->text()), LeadingNumberOf(LabelSize[1]->text()), PreviewScale,
+      picture.width() / mm * PreviewScale, picture.height() / mm * PreviewScale);
+  Image1Tag.clear();
+  ShowImage1();
+}
+
+// The picture's place counts from the frame's inner corner, where the paper's image lies.
+void Form1::ShowImage1() {
+  const QPoint inner = Picture2->contentsRect().topLeft();
+  Image1->setGeometry(inner.x() + Mm(Image1Place.x), inner.y() + Mm(Image1Place.y),
+                      Mm(Image1Place.width), Mm(Image1Place.height));
+  Image1->show();
+  Image1->raise();
+}
+
+// The press point is kept in whole twips inside the picture; each move shifts the picture by the
+// pointer's movement since, so the grabbed point stays under the pointer. There are no bounds.
+void Form1::Image1MouseDown(QPointF position) {
+  const double twips_per_pixel = 1440.0 / logicalDpiX();
+  StampDragX = static_cast<std::int16_t>(std::lround(position.x() * twips_per_pixel));
+  StampDragY = static_cast<std::int16_t>(std::lround(position.y() * twips_per_pixel));
+  Image1Tag = QStringLiteral("Drag");
+}
+
+void Form1::Image1MouseMove(QPointF position) {
+  if (Image1Tag.isEmpty()) return;
+  const double twips_per_pixel = 1440.0 / logicalDpiX();
+  Image1Place.y += (position.y() * twips_per_pixel - StampDragY) * kMmPerTwip;
+  Image1Place.x += (position.x() * twips_per_pixel - StampDragX) * kMmPerTwip;
+  ShowImage1();
+}
+
+void Form1::Image1MouseUp() {
+  Image1Tag.clear();
+}
+
+void Form1::LabelStmCoClick() {
+  SetStampColour(StampColour() == 0 ? 255 : 0);
+  RefreshPreview();
+}
+
+}  // namespace pk
