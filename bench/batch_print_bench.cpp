@@ -1,39 +1,19 @@
 // A batch of 500 records printed into one PDF, beside the single print of one record, in one run.
-#include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <fstream>
 #include <string>
 
 #include "app/form1.h"
+#include "bench_world.h"
 #include "core/cp932.h"
-#include "platform/face_catalogue.h"
-#include "platform/folders.h"
-#include "platform/message_box.h"
 #include "platform/printer.h"
-#include "platform/printers.h"
-#include "platform/processes.h"
-#include "platform/qt_text_shaper.h"
-#include "platform/ui_font.h"
 #include "print/print_choice.h"
 
 namespace {
 
 constexpr int kRecords = 500;
-
-class AnswerOk : public pk::MessageBox {
- public:
-  pk::MessageAnswer Show(const pk::Message&) override { return pk::MessageAnswer::Ok; }
-};
-
-class NoProcesses : public pk::Processes {
- public:
-  bool Start(const QString&, const QStringList&, const QString&) override { return false; }
-  bool Open(const QString&) override { return false; }
-};
 
 void WriteFile(const QString& path, const std::string& utf8) {
   std::ofstream(path.toStdString(), std::ios::binary)
@@ -42,7 +22,7 @@ void WriteFile(const QString& path, const std::string& utf8) {
 
 // A data folder and an address book with a group of 500 records, handed over as the address
 // book does, in a window shown as the user sees it (so the batch shows its progress).
-struct Bench {
+struct Bench : pk::bench::BenchServices {
   Bench() {
     const QString book = scratch.filePath(QStringLiteral("book"));
     const QString group = book + QStringLiteral("/Add_Data/Gro1");
@@ -68,13 +48,6 @@ struct Bench {
   QString Pdf() const { return scratch.filePath(QStringLiteral("run.pdf")); }
 
   QTemporaryDir scratch;
-  AnswerOk messages;
-  pk::SystemFolders folders;
-  NoProcesses processes;
-  pk::SystemFaceCatalogue faces;
-  pk::QtTextShaper shaper;
-  pk::SystemPrinters printers;
-  pk::Services services{messages, folders, processes, faces, shaper, printers};
   std::unique_ptr<pk::Form1> form;
 };
 
@@ -123,13 +96,5 @@ BENCHMARK(BM_SinglePrint)
 }  // namespace
 
 int main(int argc, char** argv) {
-  QTemporaryDir data;
-  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  pk::UseJapaneseUiFont();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return pk::bench::RunBenchmarks(argc, argv);
 }

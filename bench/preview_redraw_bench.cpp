@@ -1,36 +1,13 @@
 // One keystroke's redraw of the preview, beside the clear and copy of the same page alone.
-#include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 
 #include "app/form1.h"
-#include "platform/face_catalogue.h"
-#include "platform/folders.h"
-#include "platform/message_box.h"
-#include "platform/printers.h"
-#include "platform/processes.h"
-#include "platform/qt_text_shaper.h"
-#include "platform/ui_font.h"
+#include "bench_world.h"
 
 namespace {
 
-class AnswerYes : public pk::MessageBox {
- public:
-  pk::MessageAnswer Show(const pk::Message& message) override {
-    return message.buttons == pk::MessageButtons::YesNo ? pk::MessageAnswer::Yes
-                                                        : pk::MessageAnswer::Ok;
-  }
-};
-
-class NoProcesses : public pk::Processes {
- public:
-  bool Start(const QString&, const QStringList&, const QString&) override { return false; }
-  bool Open(const QString&) override { return false; }
-};
-
-struct Bench {
+struct Bench : pk::bench::BenchServices {
   Bench() {
     pk::Form1& f = *form;
     const char* fields[] = {"123-4567",         "東京都千代田区丸の内1-2-3",
@@ -47,13 +24,6 @@ struct Bench {
     form->ComboP->setCurrentIndex(paper);
   }
 
-  AnswerYes messages;
-  pk::SystemFolders folders;
-  NoProcesses processes;
-  pk::SystemFaceCatalogue faces;
-  pk::QtTextShaper shaper;
-  pk::SystemPrinters printers;
-  pk::Services services{messages, folders, processes, faces, shaper, printers};
   std::unique_ptr<pk::Form1> form =
       std::make_unique<pk::Form1>(services, QStringList{QStringLiteral("bench")});
 };
@@ -107,13 +77,5 @@ BENCHMARK(BM_ClearAndCopy)
 }  // namespace
 
 int main(int argc, char** argv) {
-  QTemporaryDir data;
-  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  pk::UseJapaneseUiFont();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return pk::bench::RunBenchmarks(argc, argv);
 }

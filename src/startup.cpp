@@ -8,6 +8,7 @@
 #include "core/data_folder.h"
 #include "core/line_file.h"
 #include "core/paper_catalogue.h"
+#include "core/version.h"
 #include "platform/face_catalogue.h"
 #include "platform/folders.h"
 
@@ -15,7 +16,9 @@ namespace pk {
 namespace {
 
 QString VersionLabel() {
-  return QStringLiteral("Ver. 28.00     ");
+  return QStringLiteral("Ver. %1.%2     ")
+      .arg(MajorVersion)
+      .arg(MinorVersion, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace

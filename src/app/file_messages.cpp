@@ -14,4 +14,9 @@ void ReportWriteFailure(MessageBox& messages, const QString& path) {
                  Form1::kCaption, MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
+void ReportPrintFailure(MessageBox& messages) {
+  messages.Show({QStringLiteral("印刷できませんでした。\r\nプリンタの状態を確かめて下さい。"),
+                 Form1::kCaption, MessageIcon::Exclamation, MessageButtons::Ok});
+}
+
 }  // namespace pk

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/text.h"
+#include "core/version.h"
 
 namespace pk {
 
 // The program's major version, which the address book's version marker carries.
-inline constexpr int MajorVersion = 28;
 
 // Record files of a group begin with this mark; the field block of a record ends with TextEnd.
 inline constexpr TextView RecordMark = U"■";

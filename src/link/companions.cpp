@@ -5,16 +5,11 @@
 #include <QSettings>
 
 #include "app/form1.h"
+#include "core/version.h"
 #include "platform/message_box.h"
 #include "platform/processes.h"
 
 namespace pk {
-namespace {
-
-constexpr int kMajorVersion = 28;
-
-}  // namespace
-
 QString CompanionExecutable(Companion companion) {
   QString name;
   switch (companion) {
@@ -49,7 +44,7 @@ QString CompanionMissingMessage(Companion companion) {
       first = QStringLiteral("♪Sumiko Ver%1 がインストールされていません");
       break;
   }
-  return first.arg(kMajorVersion) + QStringLiteral("\r\n") + second + QStringLiteral("\r\n") +
+  return first.arg(MajorVersion) + QStringLiteral("\r\n") + second + QStringLiteral("\r\n") +
          QStringLiteral("Pelkora♪ホームページへアクセスしますか？");
 }
 

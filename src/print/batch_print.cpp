@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/control_values.h"
+#include "app/file_messages.h"
 #include "app/form1.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
@@ -86,9 +87,7 @@ void Form1::PrintBatch() {
   Printer printer(services_.shaper, dialog.CurrentPrinter(), dialog.CurrentPapers());
   if (PrintBatchRun(printer, ChoiceOfPrintDialog(), LeadingNumberOf(dialog.TextSE[0]->text()),
                     LeadingNumberOf(dialog.TextSE[1]->text())) == BatchOutcome::Failed)
-    services_.messages.Show(
-        {QStringLiteral("印刷できませんでした。\r\nプリンタの状態を確かめて下さい。"), kCaption,
-         MessageIcon::Exclamation, MessageButtons::Ok});
+    ReportPrintFailure(services_.messages);
 }
 
 Form1::BatchOutcome Form1::PrintBatchRun(Printer& printer, const PrintChoice& choice, double first,

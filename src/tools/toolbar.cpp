@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 
+#include "app/file_messages.h"
 #include "app/form1.h"
 #include "core/paper_catalogue.h"
 #include "link/companions.h"
@@ -120,10 +121,7 @@ void Form1::PrintCommand() {
   dialog.TextPrt->setEnabled(true);
   if (!dialog.ShowModal()) return;
   Printer printer(services_.shaper, dialog.CurrentPrinter(), dialog.CurrentPapers());
-  if (!PrintAddress(printer, ChoiceOfPrintDialog()))
-    services_.messages.Show(
-        {QStringLiteral("印刷できませんでした。\r\nプリンタの状態を確かめて下さい。"), kCaption,
-         MessageIcon::Exclamation, MessageButtons::Ok});
+  if (!PrintAddress(printer, ChoiceOfPrintDialog())) ReportPrintFailure(services_.messages);
 }
 
 }  // namespace pk

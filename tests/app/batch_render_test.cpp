@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <map>
 
+#include "support/render_process.h"
 #include "support/stored_lines.h"
 #include "support/temp_folder.h"
 
@@ -24,32 +25,14 @@ class BatchRender : public testing::Test {
                        "\r\n\r\n[TextEnd]\r\n\r\n\r\n"));
   }
 
-  struct Run {
-    int exitCode = -1;
-    QList<QJsonObject> lines;
-    QString errors;
-  };
-  Run Render(QStringList arguments) {
-    arguments = QStringList{QStringLiteral("--hand-over"), QStringLiteral("--address-book"),
-                            QString::fromStdString((temp.path() / "book").string())} +
-                arguments;
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"),
-                       QString::fromStdString((temp.path() / "data").string()));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PKTOVARI_RENDER), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    Run run;
-    run.exitCode = process.exitCode();
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n'))
-      if (!line.isEmpty()) run.lines << QJsonDocument::fromJson(line).object();
-    return run;
+  RenderRun Render(const QStringList& arguments) {
+    return RunRender(temp.path() / "data",
+                     QStringList{QStringLiteral("--hand-over"), QStringLiteral("--address-book"),
+                                 QString::fromStdString((temp.path() / "book").string())} +
+                         arguments);
   }
   // The record name drawn on each page ("名前２"), by page.
-  static std::map<int, QString> NamesByPage(const Run& run) {
+  static std::map<int, QString> NamesByPage(const RenderRun& run) {
     std::map<int, QString> names;
     for (const QJsonObject& line : run.lines) {
       const QString text = line[QStringLiteral("text")].toString();
@@ -63,11 +46,11 @@ class BatchRender : public testing::Test {
 };
 
 TEST_F(BatchRender, TheHandOverAndARecordSelectWhatIsDrawn) {
-  const Run first = Render({});
+  const RenderRun first = Render({});
   ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
-  const Run second = Render({QStringLiteral("--record"), QStringLiteral("2")});
+  const RenderRun second = Render({QStringLiteral("--record"), QStringLiteral("2")});
   ASSERT_EQ(second.exitCode, 0) << second.errors.toStdString();
-  const auto draws = [](const Run& run, const QString& name) {
+  const auto draws = [](const RenderRun& run, const QString& name) {
     for (const QJsonObject& line : run.lines)
       if (line[QStringLiteral("text")].toString().contains(name)) return true;
     return false;
@@ -76,31 +59,31 @@ TEST_F(BatchRender, TheHandOverAndARecordSelectWhatIsDrawn) {
   EXPECT_TRUE(draws(second, QStringLiteral("名前２")));
   EXPECT_FALSE(draws(second, QStringLiteral("名前１")));
 
-  const Run beyond = Render({QStringLiteral("--record"), QStringLiteral("4")});
+  const RenderRun beyond = Render({QStringLiteral("--record"), QStringLiteral("4")});
   EXPECT_EQ(beyond.exitCode, 2);
   EXPECT_TRUE(beyond.errors.contains(QStringLiteral("--record 4")));
 }
 
 TEST_F(BatchRender, ABatchPrintsItsRangeOnePageARecord) {
-  const Run all = Render({QStringLiteral("--batch"), QStringLiteral("all"),
-                          QStringLiteral("--surface"), QStringLiteral("printer")});
+  const RenderRun all = Render({QStringLiteral("--batch"), QStringLiteral("all"),
+                                QStringLiteral("--surface"), QStringLiteral("printer")});
   ASSERT_EQ(all.exitCode, 0) << all.errors.toStdString();
   EXPECT_EQ(NamesByPage(all), (std::map<int, QString>{{1, QStringLiteral("名前１")},
                                                       {2, QStringLiteral("名前２")},
                                                       {3, QStringLiteral("名前３")}}));
 
   const QString pdf = QString::fromStdString((temp.path() / "batch.pdf").string());
-  const Run range =
+  const RenderRun range =
       Render({QStringLiteral("--batch"), QStringLiteral("2-3"), QStringLiteral("--format"),
               QStringLiteral("pdf"), QStringLiteral("--out"), pdf});
   ASSERT_EQ(range.exitCode, 0) << range.errors.toStdString();
   EXPECT_GT(std::filesystem::file_size(temp.path() / "batch.pdf"), 0u);
 
-  const Run refused = Render({QStringLiteral("--batch"), QStringLiteral("3-2"),
-                              QStringLiteral("--surface"), QStringLiteral("printer")});
+  const RenderRun refused = Render({QStringLiteral("--batch"), QStringLiteral("3-2"),
+                                    QStringLiteral("--surface"), QStringLiteral("printer")});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_TRUE(refused.errors.contains(QStringLiteral("範囲指定が正しくありません")));
-  const Run not_printing = Render({QStringLiteral("--batch"), QStringLiteral("all")});
+  const RenderRun not_printing = Render({QStringLiteral("--batch"), QStringLiteral("all")});
   EXPECT_EQ(not_printing.exitCode, 2);
 }
 

@@ -10,39 +10,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "support/render_process.h"
 #include "support/temp_folder.h"
 
 namespace pk {
 namespace {
 
-// Runs pktovari-render with its data folder inside a temporary folder.
-struct RenderRun {
-  int exitCode = -1;
-  QList<QJsonObject> lines;
-  QString errors;
-};
-
 class Render : public testing::Test {
  protected:
   std::filesystem::path Data() const { return temp.path() / "data" / "pktovari28"; }
 
-  RenderRun Run(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"),
-                       QString::fromStdString((temp.path() / "data").string()));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PKTOVARI_RENDER), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    RenderRun run;
-    run.exitCode = process.exitCode();
-    run.errors = QString::fromUtf8(process.readAllStandardError());
-    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
-      if (!line.isEmpty()) run.lines << QJsonDocument::fromJson(line).object();
-    }
-    return run;
-  }
+  RenderRun Run(const QStringList& arguments) { return RunRender(temp.path() / "data", arguments); }
 
   // A settings file as the program writes it: postal code 1234567 and 山田 様 in code page 932.
   void WriteSavedDocument() const {

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "companions/companion_world.h"
+#include "support/render_process.h"
 #include "support/stored_lines.h"
 
 namespace pk {
@@ -161,17 +162,10 @@ TEST(StampPicture, ThePrintedStampStandsWhereThePreviewShowedIt) {
   red.fill(Qt::red);
   ASSERT_TRUE(red.save(picture));
   const auto run = [&](const QStringList& arguments) {
-    QProcess render;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"),
-                       QString::fromStdString((temp.path() / "data").string()));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    render.setProcessEnvironment(environment);
-    render.start(QStringLiteral(PKTOVARI_RENDER),
-                 arguments + QStringList{QStringLiteral("--stamp"), picture});
-    EXPECT_TRUE(render.waitForFinished(30000));
-    EXPECT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
-    return render.readAllStandardOutput();
+    const RenderRun render = RunRender(temp.path() / "data",
+                                       arguments + QStringList{QStringLiteral("--stamp"), picture});
+    EXPECT_EQ(render.exitCode, 0) << render.errors.toStdString();
+    return render.output;
   };
   // The picture's natural size at the screen's 96 dots an inch.
   const double width = 100 * 25.4 / 96;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <filesystem>
+
+namespace pk {
+
+// One run of pktovari-render: its exit code, its standard error and its JSON lines.
+struct RenderRun {
+  int exitCode = -1;
+  QByteArray output;
+  QList<QJsonObject> lines;
+  QString errors;
+};
+
+// Runs pktovari-render offscreen with its data folder under `dataHome`.
+inline RenderRun RunRender(const std::filesystem::path& dataHome, const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(dataHome.string()));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(PKTOVARI_RENDER), arguments);
+  EXPECT_TRUE(process.waitForFinished(30000));
+  RenderRun run;
+  run.exitCode = process.exitCode();
+  run.errors = QString::fromUtf8(process.readAllStandardError());
+  run.output = process.readAllStandardOutput();
+  for (const QByteArray& line : run.output.split('\n'))
+    if (!line.isEmpty()) run.lines << QJsonDocument::fromJson(line).object();
+  return run;
+}
+
+}  // namespace pk
