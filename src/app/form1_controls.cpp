@@ -246,7 +246,7 @@ void Form1::BuildPanels() {
   CheckYuunoPos->hide();
   CommandAdjust = new QToolButton(PictureOption);
   CommandAdjust->setText(QStringLiteral("各用紙の印刷位置調節"));
-  CommandAdjust->setGeometry(Mm(3), Mm(44), Mm(74.7), Mm(8));
+  CommandAdjust->setGeometry(Mm(3), Mm(36), Mm(74.7), Mm(8));
 
   // Per-paper position adjustment.
   PictureAdjust = panel(106.1, 116.7);
