@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/control_values.h"
+#include "app/file_messages.h"
 #include "core/line_file.h"
 #include "platform/message_box.h"
 #include "print/form_prt.h"
@@ -104,9 +105,10 @@ int FormPrt::FeedMode() const {
 void FormPrt::ClosePrintDialog(int result) {
   LabelBool->setText(QString::number(result));
   SettleCopies();
-  WriteLines(settingsPath_.toStdString(),
-             {ComboPrt->currentText().toStdU32String(), ComboPSL->currentText().toStdU32String(),
-              Text(), Text(), Text()});
+  if (!WriteLines(settingsPath_.toStdString(),
+                  {ComboPrt->currentText().toStdU32String(),
+                   ComboPSL->currentText().toStdU32String(), Text(), Text(), Text()}))
+    ReportWriteFailure(services_.messages, settingsPath_);
   done(result == 0 ? Accepted : Rejected);
 }
 

@@ -26,24 +26,24 @@ class StampMouse : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only mouse events concern the filter; the others include those the labels send while the
+    // window is being destroyed, when the window must not be touched any more.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+      return false;
+    const QPointF position = static_cast<QMouseEvent*>(event)->position();
     if (watched == form_.LabelStmCo) {
-      if (event->type() == QEvent::MouseButtonRelease) form_.LabelStmCoClick();
+      if (type == QEvent::MouseButtonRelease) form_.LabelStmCoClick();
       return false;
     }
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-        form_.Image1MouseDown(mouse->position());
-        return true;
-      case QEvent::MouseMove:
-        form_.Image1MouseMove(mouse->position());
-        return true;
-      case QEvent::MouseButtonRelease:
-        form_.Image1MouseUp();
-        return true;
-      default:
-        return false;
-    }
+    if (type == QEvent::MouseButtonPress)
+      form_.Image1MouseDown(position);
+    else if (type == QEvent::MouseMove)
+      form_.Image1MouseMove(position);
+    else
+      form_.Image1MouseUp();
+    return true;
   }
 
  private:

@@ -222,6 +222,18 @@ TEST_F(PrintDialog, EveryCloseWritesTheSettingsFileInTheJapaneseCodePage) {
   EXPECT_EQ(SavedSettings(), "A\r\n000 Auto-1\r\n\r\n\r\n\r\n");
 }
 
+TEST_F(PrintDialog, ASettingsFileThatCannotBeWrittenIsToldAndTheDialogStillCloses) {
+  // A folder in the file's place: the write fails as on a full or read-only disk.
+  std::filesystem::create_directories(world.temp.path() / "pkprtpktovari" / "in-the-way");
+  Dialog().Load();
+  world.messages.Expect(MessageAnswer::Ok);
+  Dialog().ClosePrintDialog(0);
+  EXPECT_TRUE(world.messages.AllAnswered());
+  ASSERT_EQ(world.messages.shown.size(), 1u);
+  EXPECT_TRUE(world.messages.shown[0].text.contains(QStringLiteral("pkprtpktovari")));
+  EXPECT_EQ(Dialog().LabelBool->text(), QStringLiteral("0"));
+}
+
 TEST_F(PrintDialog, ShowModalAnswersWhetherToPrint) {
   const struct {
     bool copiesEnabled;

@@ -1,0 +1,18 @@
+// A saved sender file read back, and the file name a typed name gets, which never names a folder
+// or leaves the one it is looked up in.
+#include <cstdlib>
+
+#include "core/line_file.h"
+#include "core/sender_file.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const auto lines = pk::ReadLines(pk::WriteInput("sender", pk::Bytes(data, size)));
+  if (!lines) std::abort();
+  if (const auto fields = pk::SenderFromLines(*lines)) pk::SenderFileLines(*fields);
+  for (const pk::Text& typed : *lines) {
+    const pk::Text name = pk::SenderFileName(typed);
+    if (name == U"." || name == U".." || name.find_first_of(U"/\\") != pk::Text::npos) std::abort();
+  }
+  return 0;
+}

@@ -1,0 +1,24 @@
+// The stored line forms: any line decodes, a value survives its own encoding when it holds no
+// escape, and a cursor reads past the end of any file.
+#include <cstdlib>
+
+#include "core/line_file.h"
+#include "core/stored_text.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  auto lines = pk::ReadLines(pk::WriteInput("stored.txt", pk::Bytes(data, size)));
+  if (!lines) std::abort();
+  for (const pk::Text& line : *lines) {
+    pk::DecodeAddresseeLine(line);
+    const pk::Text value = pk::DecodeTextLine(line);
+    if (value.find(pk::CommaEscape) == pk::Text::npos &&
+        pk::DecodeTextLine(pk::EncodeTextLine(value)) != value) {
+      std::abort();
+    }
+  }
+  const size_t count = lines->size();
+  pk::LineCursor cursor(std::move(*lines));
+  for (size_t i = 0; i <= count + 1; ++i) cursor.Read();
+  return 0;
+}
