@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/cp932.h"
+#include "core/safe_write.h"
 
 namespace pk {
 
@@ -38,23 +39,7 @@ bool WriteLines(const std::filesystem::path& path, const std::vector<Text>& line
     bytes += EncodeCp932(line);
     bytes += "\r\n";
   }
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (!error) return true;
-  std::filesystem::remove(temporary, error);
-  return false;
+  return WriteFileSafely(path, bytes);
 }
 
 }  // namespace pk

@@ -16,8 +16,8 @@ namespace pk {
 std::optional<std::vector<Text>> ReadLines(const std::filesystem::path& path,
                                            size_t max_lines = 100000);
 
-// Writes the lines in code page 932, each ended by CR LF. The content goes to a temporary
-// file beside the target and is renamed over it, so a failed write leaves the old file whole.
+// Writes the lines in code page 932, each ended by CR LF, through WriteFileSafely: a failed
+// write leaves the old file whole.
 bool WriteLines(const std::filesystem::path& path, const std::vector<Text>& lines);
 
 }  // namespace pk

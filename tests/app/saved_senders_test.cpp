@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "link/companions.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_services.h"
 #include "support/stored_lines.h"
 
@@ -122,15 +123,15 @@ TEST_F(SavedSenders, OverwritingAsksAndAFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(Stored("old"), "old\r\n");
   EXPECT_TRUE(form->PictureS->isHidden());
 
-  // A folder where the temporary file must go makes the write fail.
-  std::filesystem::create_directories(world.temp.path() / kHorizontal / "old.tmp");
   world.messages.Expect(MessageAnswer::Yes);
   world.messages.Expect(MessageAnswer::Ok);
-  Save(QStringLiteral("old"));
+  {
+    const FileSizeLimit full_disk;
+    Save(QStringLiteral("old"));
+  }
   EXPECT_TRUE(world.messages.shown.back().text.startsWith(
       QStringLiteral("ファイルを保存できませんでした。")));
   EXPECT_EQ(Stored("old"), "old\r\n");
-  std::filesystem::remove(world.temp.path() / kHorizontal / "old.tmp");
   world.messages.Expect(MessageAnswer::Yes);
   Save(QStringLiteral("old"));
   EXPECT_EQ(CrLfLines(Stored("old")).size(), 13u);

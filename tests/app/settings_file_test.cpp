@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "platform/face_catalogue.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_services.h"
 #include "support/stored_lines.h"
 
@@ -187,18 +188,23 @@ TEST(SettingsFile, AWriteThatFailsKeepsTheFormerFileAndTellsTheUserOnce) {
 
   auto form = world.Start();
   form->Text1[1]->setText(QStringLiteral("新しい住所"));
-  // The temporary file that the writer goes through cannot be made, so the write fails.
-  std::filesystem::create_directory(world.DataFolder() / "tovari.ini.tmp");
+  // A full disk: the settings and the sender profile are each kept and each told of once.
   world.messages.Expect(MessageAnswer::Ok);
-  form->Shutdown();
+  world.messages.Expect(MessageAnswer::Ok);
+  {
+    const FileSizeLimit full_disk;
+    form->Shutdown();
+  }
   EXPECT_EQ(world.temp.Read(kSettings), former);
-  ASSERT_EQ(world.messages.shown.size(), 1u);
+  ASSERT_EQ(world.messages.shown.size(), 2u);
   EXPECT_TRUE(world.messages.shown[0].text.contains(QStringLiteral("tovari.ini")));
+  EXPECT_TRUE(world.messages.shown[1].text.contains(QStringLiteral("tovariS1.ini")));
   EXPECT_EQ(world.messages.shown[0].title, Form1::kCaption);
   EXPECT_EQ(world.messages.shown[0].icon, MessageIcon::Exclamation);
   // Closing the window after the shutdown does not run it again.
   form->close();
-  EXPECT_EQ(world.messages.shown.size(), 1u);
+  EXPECT_EQ(world.messages.shown.size(), 2u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(world.DataFolder()), {}), 2);
 }
 
 struct LoadCase {

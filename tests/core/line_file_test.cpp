@@ -29,16 +29,6 @@ TEST(LineFile, WritesCodePage932WithCrLf) {
   EXPECT_EQ(folder.Read("out.ini"), "\x82\xA0\r\n\r\n\xB1?\r\n");
 }
 
-TEST(LineFile, AFailedWriteLeavesThePreviousFileWhole) {
-  TempFolder folder;
-  folder.Write("keep.ini", "old\r\n");
-  // A folder standing where the temporary file must go makes the write fail.
-  std::filesystem::create_directory(folder.path() / "keep.ini.tmp");
-  EXPECT_FALSE(WriteLines(folder.path() / "keep.ini", {U"new"}));
-  EXPECT_EQ(folder.Read("keep.ini"), "old\r\n");
-  EXPECT_FALSE(WriteLines(folder.path() / "no-such-folder" / "x.ini", {U"new"}));
-}
-
 TEST(StoredText, CommasAndMarkersRoundTrip) {
   EXPECT_EQ(EncodeAddresseeLine(U"東京都,港区"), U"%#$#$%東京都#$%&港区");
   EXPECT_EQ(DecodeAddresseeLine(U"%#$#$%東京都#$%&港区"), U"東京都,港区");
