@@ -7,6 +7,7 @@
 #include "app/form1.h"
 #include "app/selecting_line_edit.h"
 #include "core/line_file.h"
+#include "core/safe_write.h"
 #include "core/sender_file.h"
 #include "link/companions.h"
 #include "platform/message_box.h"
@@ -113,6 +114,11 @@ void Form1::SenderPanelAction() {
 void Form1::SaveSenderFile() {
   TextS->setText(ToQString(SenderFileName(TextS->text().toStdU32String())));
   const QString path = SenderPath(*this, TextS->text());
+  if (!NameFitsFolder(path.toStdString())) {
+    services_.messages.Show({QStringLiteral("ファイル名が長すぎます。\r\n短い名前にして下さい。"),
+                             QStringLiteral("保存"), MessageIcon::Exclamation, MessageButtons::Ok});
+    return;
+  }
   if (QFileInfo::exists(path) &&
       services_.messages.Show(
           {TextS->text() + QStringLiteral(" は既に存在します。上書き保存しますか？"),

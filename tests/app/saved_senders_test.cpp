@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QListWidget>
 
 #include "app/form1.h"
@@ -111,6 +114,37 @@ TEST_F(SavedSenders, SavesUnderTheNameTheRulesGive) {
   EXPECT_FALSE(std::filesystem::exists(world.temp.path() / "drive/Add_Data/escaped"));
   EXPECT_EQ(form->FileS->count(), 4);
   EXPECT_TRUE(world.messages.shown.empty());
+}
+
+// Names committed by the input method into the name field and saved with Enter, as a user does:
+// the longest names the file system takes are saved, a longer one is refused before writing.
+TEST_F(SavedSenders, ANameTooLongForTheFileSystemIsRefusedWithItsReason) {
+  const auto save_typed = [&](const QString& name) {
+    form->OpenSenderPanel(0);
+    form->TextS->clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(name);
+    QApplication::sendEvent(form->TextS, &commit);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(form->TextS, &enter);
+  };
+  // Names of 252 and 255 bytes as the file system stores them (three bytes a kanji).
+  const QString longest = QString(84, u'山') + QStringLiteral("aaa");
+  for (const QString& name : {QString(84, u'山'), longest}) {
+    save_typed(name);
+    EXPECT_EQ(CrLfLines(world.temp.Read(kHorizontal / name.toStdString())).size(), 13u);
+  }
+  EXPECT_TRUE(world.messages.shown.empty());
+
+  world.messages.Expect(MessageAnswer::Ok);
+  save_typed(longest + u'a');
+  ASSERT_EQ(world.messages.shown.size(), 1u);
+  EXPECT_EQ(world.messages.shown[0].text,
+            QStringLiteral("ファイル名が長すぎます。\r\n短い名前にして下さい。"));
+  EXPECT_EQ(world.messages.shown[0].title, QStringLiteral("保存"));
+  EXPECT_EQ(world.messages.shown[0].icon, MessageIcon::Exclamation);
+  EXPECT_TRUE(form->PictureS->isHidden());
+  EXPECT_EQ(form->FileS->count(), 2);
 }
 
 TEST_F(SavedSenders, OverwritingAsksAndAFailedWriteKeepsTheOldFile) {
