@@ -1,5 +1,5 @@
 // The stored line forms: any line decodes, a value survives its own encoding when it holds no
-// escape, and a cursor reads past the end of any file.
+// escape, and a cursor gives every line once and none past the end of any file.
 #include <cstdlib>
 
 #include "core/line_file.h"
@@ -19,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const size_t count = lines->size();
   pk::LineCursor cursor(std::move(*lines));
-  for (size_t i = 0; i <= count + 1; ++i) cursor.Read();
+  for (size_t i = 0; i < count; ++i) {
+    if (cursor.Read() == nullptr) std::abort();
+  }
+  if (!cursor.EndsHere() || cursor.Read() != nullptr || cursor.EndsHere()) std::abort();
   return 0;
 }

@@ -42,6 +42,23 @@ double Correction(const QLineEdit* field) {
   return LeadingNumberOf(field->text().replace(u',', u'.'));
 }
 
+// The typeface line: a name, or in older versions' files the list position.
+void SelectStoredFace(QComboBox* list, const QString& face) {
+  if (face.contains(QStringLiteral("メイリオ"))) {
+    for (int i = list->count() - 1; i >= 0; --i) {
+      if (list->itemText(i) == face) {
+        list->setCurrentIndex(i);
+        break;
+      }
+    }
+  } else if (face.size() < 5) {
+    const long position = WholeNumber(face.toStdU32String(), list->count() - 1);
+    if (position >= 0) list->setCurrentIndex(static_cast<int>(position));
+  } else if (const int index = list->findText(face, Qt::MatchExactly); index >= 0) {
+    list->setCurrentIndex(index);
+  }
+}
+
 }  // namespace
 
 int Form1::StampColour() const {
@@ -54,64 +71,67 @@ void Form1::SetStampColour(int value) {
   LabelStmCo->setPalette(palette);
 }
 
+// Every step reads its line only when the file has it: a file cut short leaves the rest of the
+// window at its start values, so the next close does not save copies of its last line.
 void Form1::LoadSettings() {
   const auto lines = ReadLines(SettingsPath(DataFolder).toStdString(), kSettingsLines);
   if (!lines) return;
   LineCursor file(*lines);
 
   file.Read();
-  for (int k = 0; k < 3; ++k)
-    TextIchi[k]->setText(ToQString(PlainNumber(LeadingNumber(file.Read()))));
-
-  const QString face = ToQString(file.Read());
-  if (face.contains(QStringLiteral("メイリオ"))) {
-    for (int i = ComboFont->count() - 1; i >= 0; --i) {
-      if (ComboFont->itemText(i) == face) {
-        ComboFont->setCurrentIndex(i);
-        break;
-      }
-    }
-  } else if (face.size() < 5) {
-    // Older versions stored the list position.
-    const long position = WholeNumber(face.toStdU32String(), ComboFont->count() - 1);
-    if (position >= 0) ComboFont->setCurrentIndex(static_cast<int>(position));
-  } else if (const int index = ComboFont->findText(face, Qt::MatchExactly); index >= 0) {
-    ComboFont->setCurrentIndex(index);
+  for (int k = 0; k < 3; ++k) {
+    if (const Text* line = file.Read())
+      TextIchi[k]->setText(ToQString(PlainNumber(LeadingNumber(*line))));
   }
-
-  ComboKeisyou[0]->setCurrentText(ToQString(DecodeTextLine(file.Read())));
+  if (const Text* face = file.Read()) SelectStoredFace(ComboFont, ToQString(*face));
+  if (const Text* line = file.Read())
+    ComboKeisyou[0]->setCurrentText(ToQString(DecodeTextLine(*line)));
   for (QLineEdit* field : Text1) {
     file.Read();
-    field->setText(ToQString(DecodeAddresseeLine(file.Read())));
+    if (const Text* line = file.Read()) field->setText(ToQString(DecodeAddresseeLine(*line)));
   }
-  ComboStm->setCurrentText(ToQString(DecodeTextLine(file.Read())));
+  if (const Text* line = file.Read()) ComboStm->setCurrentText(ToQString(DecodeTextLine(*line)));
 
   // A direction the list refuses leaves it, and the profile the sender fields hold, as they were.
-  if (const long direction = WholeNumber(file.Read(), Combo1->count() - 1); direction >= 0) {
-    ProfileDirection = static_cast<std::uint8_t>(direction);
-    Combo1->setCurrentIndex(static_cast<int>(direction));
-  }
-  file.Read();
-  file.Read();
-
-  if (file.Read() == U"Ver8.03") {
-    SetCheck(CheckS[2], file.Read());
-    const long colour = WholeNumber(file.Read(), 255);
-    if (colour == 0 || colour == 255) SetStampColour(static_cast<int>(colour));
-  }
-  if (file.Read() == U"Ver10") {
-    for (int i = 0; i < ComboP->count() && i < kPaperCount; ++i) {
-      TextPt[i]->setText(ToQString(file.Read()));
-      TextPy[i]->setText(ToQString(file.Read()));
-      TextPs[i]->setText(ToQString(file.Read()));
+  if (const Text* line = file.Read()) {
+    if (const long direction = WholeNumber(*line, Combo1->count() - 1); direction >= 0) {
+      ProfileDirection = static_cast<std::uint8_t>(direction);
+      Combo1->setCurrentIndex(static_cast<int>(direction));
     }
   }
-  ComboKeisyou[1]->setCurrentText(ToQString(DecodeTextLine(file.Read())));
-  if (const long paper = WholeNumber(file.Read(), ComboP->count() - 1); paper >= 0)
-    ComboP->setCurrentIndex(static_cast<int>(paper));
-  if (const Text& addressee = file.Read(); !addressee.empty()) SetCheck(CheckS[0], addressee);
+  file.Read();
+  file.Read();
+  // Older versions' files end after a whole section, and carried no second honorific.
+  bool endsAfterSection = file.EndsHere();
+
+  if (const Text* marker = file.Read(); marker && *marker == U"Ver8.03") {
+    if (const Text* line = file.Read()) SetCheck(CheckS[2], *line);
+    if (const Text* line = file.Read()) {
+      const long colour = WholeNumber(*line, 255);
+      if (colour == 0 || colour == 255) SetStampColour(static_cast<int>(colour));
+    }
+    endsAfterSection = endsAfterSection || file.EndsHere();
+  }
+  if (const Text* marker = file.Read(); marker && *marker == U"Ver10") {
+    for (int i = 0; i < ComboP->count() && i < kPaperCount; ++i) {
+      for (QLineEdit* cell : {TextPt[i], TextPy[i], TextPs[i]}) {
+        if (const Text* line = file.Read()) cell->setText(ToQString(*line));
+      }
+    }
+    endsAfterSection = endsAfterSection || file.EndsHere();
+  }
+  if (const Text* line = file.Read())
+    ComboKeisyou[1]->setCurrentText(ToQString(DecodeTextLine(*line)));
+  else if (endsAfterSection)
+    ComboKeisyou[1]->setCurrentText(QString());
+  if (const Text* line = file.Read()) {
+    if (const long paper = WholeNumber(*line, ComboP->count() - 1); paper >= 0)
+      ComboP->setCurrentIndex(static_cast<int>(paper));
+  }
+  if (const Text* addressee = file.Read(); addressee && !addressee->empty())
+    SetCheck(CheckS[0], *addressee);
   file.Read();  // the sender switch starts checked at every start
-  SetCheck(CheckAutoKanjiCancel, file.Read());
+  if (const Text* line = file.Read()) SetCheck(CheckAutoKanjiCancel, *line);
 }
 
 void Form1::SaveSettings() {

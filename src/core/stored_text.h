@@ -18,20 +18,23 @@ Text DecodeTextLine(TextView line);
 Text EncodeAddresseeLine(TextView value);
 Text DecodeAddresseeLine(TextView line);
 
-// Reads a file's lines one after another; reading past the end yields no new line, so the
-// current line stays what it was (empty before the first read).
+// Reads a file's lines one after another; past the end there is no line (nullptr), so a file
+// cut short leaves what it lacks to the reader's start values instead of repeating a line.
 class LineCursor {
  public:
   explicit LineCursor(std::vector<Text> lines) : lines_(std::move(lines)) {}
-  const Text& Read() {
-    if (next_ < lines_.size()) current_ = lines_[next_++];
-    return current_;
+  const Text* Read() {
+    if (next_ < lines_.size()) return &lines_[next_++];
+    ranOut_ = true;
+    return nullptr;
   }
+  // Whether the file ends exactly after the lines read so far.
+  bool EndsHere() const { return next_ == lines_.size() && !ranOut_; }
 
  private:
   std::vector<Text> lines_;
   size_t next_ = 0;
-  Text current_;
+  bool ranOut_ = false;
 };
 
 }  // namespace pk

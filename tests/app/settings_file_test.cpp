@@ -246,15 +246,6 @@ TEST(SettingsFile, OlderShortAndOddFilesLoadAsFarAsTheyGo) {
          EXPECT_TRUE(form.CheckS[0]->isChecked());
          EXPECT_FALSE(form.CheckAutoKanjiCancel->isChecked());
        }},
-      {"a file that ends after line 20 sets the rest from that line",
-       [](auto& lines) { lines.resize(20); },
-       [&](const Form1& form) {
-         start_values(form);
-         EXPECT_EQ(form.ComboKeisyou[1]->currentText(), QStringLiteral(" 1 "));
-         EXPECT_EQ(form.PaperIndex(), 1);
-         EXPECT_TRUE(form.CheckS[0]->isChecked());
-         EXPECT_TRUE(form.CheckAutoKanjiCancel->isChecked());
-       }},
       {"an empty addressee switch", [](auto& lines) { lines[74 - 1] = ""; },
        [](const Form1& form) {
          EXPECT_TRUE(form.CheckS[0]->isChecked());
@@ -281,6 +272,65 @@ TEST(SettingsFile, OlderShortAndOddFilesLoadAsFarAsTheyGo) {
     auto form = world.Start();
     c.check(*form);
     EXPECT_EQ(form->Text1[2]->text(), QStringLiteral("1,2"));
+    EXPECT_TRUE(world.messages.shown.empty());
+  }
+}
+
+// A file cut off anywhere: the lines it lacks keep their start values, whatever its last line
+// holds, and the next close saves those values rather than copies of that line.
+TEST(SettingsFile, ACutOffFileLeavesTheLinesItLacksAtTheirStartValues) {
+  const struct {
+    size_t kept;
+    const char* address2;  // Text1(2) as the file leaves it
+    bool stamp;            // whether the stamp block was read
+    const char* honorific;
+  } cases[] = {
+      {0, "", false, "様"},
+      {10, "", false, "様"},
+      {12, "1,2", false, "様"},
+      {20, "1,2", false, "様"},
+      // Older versions' files end after a whole section and kept no second honorific.
+      {22, "1,2", false, ""},
+      {25, "1,2", true, ""},
+      {40, "1,2", true, "様"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kept);
+    TestWorld world;
+    std::vector<std::string> lines = StoredSettings(world.faces.DefaultFace());
+    lines.resize(c.kept);
+    // A last line with text runs out without its line end, as a write cut short leaves it.
+    std::string bytes = CrLfFile(lines);
+    if (!lines.empty() && !lines.back().empty()) bytes.resize(bytes.size() - 2);
+    world.temp.Write(kSettings, bytes);
+    auto form = world.Start();
+    EXPECT_EQ(form->Text1[1]->text(), c.kept >= 10 ? QStringLiteral("東京都千代田区") : QString());
+    EXPECT_EQ(form->Text1[2]->text(), QString::fromUtf8(c.address2));
+    EXPECT_EQ(form->Text1[3]->text(), QString());
+    EXPECT_EQ(form->Text1[4]->text(), c.kept >= 16 ? QStringLiteral("山田太郎") : QString());
+    EXPECT_EQ(form->ComboKeisyou[0]->currentText(), QStringLiteral("様"));
+    EXPECT_EQ(form->ComboKeisyou[1]->currentText(), QString::fromUtf8(c.honorific));
+    EXPECT_EQ(form->ComboStm->currentText(),
+              c.kept >= 19 ? QStringLiteral("見積書在中") : QStringLiteral("請求書在中"));
+    EXPECT_EQ(form->ComboFont->currentText(), world.faces.DefaultFace());
+    EXPECT_EQ(form->Combo1->currentIndex(), 1);
+    EXPECT_EQ(form->ProfileDirection, 1);
+    EXPECT_EQ(form->CheckS[2]->isChecked(), c.stamp);
+    EXPECT_EQ(form->StampColour(), c.stamp ? 255 : 0);
+    EXPECT_EQ(form->TextPt[2]->text(),
+              c.kept >= TableLine(2, 0) ? QStringLiteral("1.5") : QStringLiteral("0"));
+    EXPECT_EQ(form->TextPt[14]->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->PaperIndex(), 0);
+    EXPECT_TRUE(form->CheckS[0]->isChecked());
+    EXPECT_FALSE(form->CheckAutoKanjiCancel->isChecked());
+
+    form->Shutdown();
+    const std::vector<std::string> saved = CrLfLines(world.temp.Read(kSettings));
+    ASSERT_EQ(saved.size(), 77u);
+    EXPECT_EQ(saved[18 - 1], c.kept >= 18 ? Cp932("%#$#$%山田花子") : "%#$#$%");
+    EXPECT_EQ(saved[20 - 1], " 1 ");
+    EXPECT_EQ(saved[72 - 1], Cp932(c.honorific));
+    EXPECT_EQ(saved[74 - 1], "1");
     EXPECT_TRUE(world.messages.shown.empty());
   }
 }

@@ -68,13 +68,13 @@ TEST(StartUp, AnAddressBookFolderThatDoesNotExistGivesTheDriveRoot) {
 
 TEST(StartUp, BadFilesAndAMissingDataFolderStartQuietly) {
   TestWorld world;
-  // Not code page 932 and only two lines: every later step reads the last line again, whose
-  // number is 0, so the window ends in vertical writing on the official postcard.
+  // Not code page 932 and only two lines: the lines it lacks keep their start values, so the
+  // window stays in horizontal writing on the official postcard.
   world.temp.Write("appdata/pktovari28/tovari.ini", std::string("\xFF\xFE\x82\r\n\x00\x01\x02", 8));
-  world.temp.Write("appdata/pktovari28/tovariS0.ini", "\x82 \x82");
+  world.temp.Write("appdata/pktovari28/tovariS1.ini", "\x82 \x82");
   auto form = world.Start();
   EXPECT_EQ(form->PaperIndex(), 0);
-  EXPECT_EQ(form->Combo1->currentIndex(), 0);
+  EXPECT_EQ(form->Combo1->currentIndex(), 1);
   EXPECT_EQ(form->Text2[0]->text(), QStringLiteral("\uFFFD \uFFFD"));
   EXPECT_TRUE(form->CheckS[1]->isChecked());
   EXPECT_TRUE(world.messages.shown.empty());

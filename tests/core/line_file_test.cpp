@@ -38,13 +38,17 @@ TEST(StoredText, CommasAndMarkersRoundTrip) {
   EXPECT_EQ(DecodeTextLine(EncodeTextLine(U"様,")), U"様,");
 }
 
-TEST(StoredText, CursorKeepsTheLastLinePastTheEnd) {
+TEST(StoredText, CursorHasNoLinePastTheEndAndTellsWhereTheFileEnds) {
   LineCursor cursor({U"a", U"b"});
-  EXPECT_EQ(cursor.Read(), U"a");
-  EXPECT_EQ(cursor.Read(), U"b");
-  EXPECT_EQ(cursor.Read(), U"b");
+  EXPECT_EQ(*cursor.Read(), U"a");
+  EXPECT_FALSE(cursor.EndsHere());
+  EXPECT_EQ(*cursor.Read(), U"b");
+  EXPECT_TRUE(cursor.EndsHere());
+  EXPECT_EQ(cursor.Read(), nullptr);
+  EXPECT_FALSE(cursor.EndsHere());
   LineCursor empty({});
-  EXPECT_EQ(empty.Read(), U"");
+  EXPECT_TRUE(empty.EndsHere());
+  EXPECT_EQ(empty.Read(), nullptr);
 }
 
 }  // namespace
