@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/number_text.h"
 #include "core/paper_catalogue.h"
 
 namespace pk {
@@ -24,6 +23,16 @@ double HorizontalPostcardSender(const PageSetUpInput& in) {
   return in.as;
 }
 
+// The square No. 2 envelope is laid out on A4 in the Auto modes, so the page set-up computes
+// with the A4 size as well.
+PageSetUpInput AsLaidOut(PageSetUpInput in) {
+  if (in.m <= kAuto3 && in.p == kSquareEnvelope2) {
+    in.W = 210;
+    in.H = 297;
+  }
+  return in;
+}
+
 }  // namespace
 
 long Twips(double mm) {
@@ -31,11 +40,19 @@ long Twips(double mm) {
 }
 
 int FeedEntryCode(TextView entry) {
-  const size_t blank = entry.find(U' ');
-  return static_cast<int>(LeadingNumber(entry.substr(0, blank)));
+  const TextView digits = entry.substr(0, entry.find(U' '));
+  if (digits.empty()) return 0;
+  int code = 0;
+  for (const char32_t c : digits) {
+    if (c < U'0' || c > U'9') return 0;
+    code = code * 10 + static_cast<int>(c - U'0');
+    if (code > kLargestPaperCode) return 0;
+  }
+  return code;
 }
 
-PageSetUpResult SetUpPrinterHorizontal(const PageSetUpInput& in, PrinterPage& printer) {
+PageSetUpResult SetUpPrinterHorizontal(const PageSetUpInput& given, PrinterPage& printer) {
+  const PageSetUpInput in = AsLaidOut(given);
   PageSetUpResult out;
   double origin_x = 0;
   double origin_y = 0;
@@ -101,7 +118,8 @@ PageSetUpResult SetUpPrinterHorizontal(const PageSetUpInput& in, PrinterPage& pr
   return out;
 }
 
-PageSetUpResult SetUpPrinterVertical(const PageSetUpInput& in, PrinterPage& printer) {
+PageSetUpResult SetUpPrinterVertical(const PageSetUpInput& given, PrinterPage& printer) {
+  const PageSetUpInput in = AsLaidOut(given);
   PageSetUpResult out;
   double origin_x = 0;
   double origin_y = 0;

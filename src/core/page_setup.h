@@ -9,6 +9,8 @@ inline constexpr int kPortrait = 1;
 inline constexpr int kLandscape = 2;
 inline constexpr int kPaperA4 = 9;
 inline constexpr int kPaperUser = 256;
+// Paper codes are 16-bit numbers on the printer's side.
+inline constexpr int kLargestPaperCode = 32767;
 
 // The printer as the page set-up drives it. Each setter says whether the printer took the
 // value; a refused value leaves the printer as it was.
@@ -46,7 +48,7 @@ struct PageSetUpResult {
   float OriginX = 0;
   float OriginY = 0;
   float SenderShift = 0;
-  // The square No. 2 envelope is laid out on A4 for this run.
+  // The square No. 2 envelope is laid out on A4 for this run; the set-up has computed with it.
   bool layoutOnA4 = false;
 };
 
@@ -56,7 +58,8 @@ PageSetUpResult SetUpPrinterVertical(const PageSetUpInput& in, PrinterPage& prin
 // Millimetres to twips, rounded to the nearest whole number, halves to the even one.
 long Twips(double mm);
 
-// The printer paper code that begins a feed entry ("009 A4" gives 9), 0 when it has none.
+// The printer paper code that begins a feed entry ("009 A4" gives 9); 0 when the entry begins
+// with no code, or with a number no paper code can be.
 int FeedEntryCode(TextView entry);
 
 }  // namespace pk

@@ -1,9 +1,16 @@
 #include "platform/printer.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <filesystem>
+#include <utility>
 
 #include "platform/qt_text_shaper.h"
 
@@ -18,20 +25,23 @@ Printer::Printer(QtTextShaper& shaper, const QString& name, QList<PrinterPaper> 
     : shaper_(shaper),
       papers_(std::move(papers)),
       printer_(QPrinterInfo::printerInfo(name), QPrinter::HighResolution) {
+  // Without this check Qt would print on whatever printer it falls back to.
+  if (QPrinterInfo::printerInfo(name).isNull())
+    failure_ = QStringLiteral("the printer %1 is not installed").arg(name);
   printer_.setFullPage(false);
   ApplyPaper();
 }
 
 Printer::Printer(QtTextShaper& shaper, const QString& pdfFile)
-    : shaper_(shaper), printer_(QPrinter::HighResolution) {
+    : shaper_(shaper), printer_(QPrinter::HighResolution), pdfFile_(pdfFile) {
   printer_.setOutputFormat(QPrinter::PdfFormat);
-  printer_.setOutputFileName(pdfFile);
   printer_.setFullPage(false);
   ApplyPaper();
 }
 
 Printer::~Printer() {
   if (painter_.isActive()) painter_.end();
+  if (!pdfScratch_.isEmpty()) QFile::remove(pdfScratch_);
 }
 
 void Printer::ApplyPaper() {
@@ -106,40 +116,95 @@ QSizeF Printer::PageSizeMm() const {
   return printer_.pageLayout().fullRect(QPageLayout::Millimeter).size();
 }
 
-QPainter& Printer::Page() {
-  const auto in_millimetres = [this] {
-    painter_.resetTransform();
-    const double dots = printer_.resolution() / kMmPerInch;
-    painter_.scale(dots, dots);
-  };
-  if (!painter_.isActive()) {
-    painter_.begin(&printer_);
-    pages_ = 1;
-    in_millimetres();
-  }
+bool Printer::Page() {
+  if (!painter_.isActive() && !Begin()) return false;
   if (pageFeedPending_) {
     printer_.newPage();
     ++pages_;
     pageFeedPending_ = false;
-    in_millimetres();
+    InMillimetres();
   }
-  return painter_;
+  return true;
+}
+
+bool Printer::Begin() {
+  if (!failure_.isEmpty()) return false;
+  if (!pdfFile_.isEmpty() && !OpenPdfScratch()) return false;
+  if (!painter_.begin(&printer_)) {
+    failure_ = pdfFile_.isEmpty()
+                   ? QStringLiteral("the printer %1 cannot be opened").arg(printer_.printerName())
+                   : QStringLiteral("cannot write %1").arg(pdfFile_);
+    if (!pdfScratch_.isEmpty()) QFile::remove(pdfScratch_);
+    pdfScratch_.clear();
+    return false;
+  }
+  pages_ = 1;
+  InMillimetres();
+  return true;
+}
+
+void Printer::InMillimetres() {
+  painter_.resetTransform();
+  const double dots = printer_.resolution() / kMmPerInch;
+  painter_.scale(dots, dots);
+}
+
+bool Printer::OpenPdfScratch() {
+  const QFileInfo target(pdfFile_);
+  QTemporaryFile scratch(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                         QStringLiteral(".XXXXXX"));
+  scratch.setAutoRemove(false);
+  if (!scratch.open()) {
+    failure_ = QStringLiteral("cannot write %1: %2").arg(pdfFile_, scratch.errorString());
+    return false;
+  }
+  // The finished file gets the permissions a new file of the user gets.
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(scratch.handle(), 0666 & ~mask);
+  pdfScratch_ = scratch.fileName();
+  printer_.setOutputFileName(pdfScratch_);
+  return true;
+}
+
+// The PDF is whole when its last bytes are the end-of-file marker: a full disk or a file-size
+// limit cuts the file short of it.
+bool Printer::FinishPdf(bool ended) {
+  const QString scratch = std::exchange(pdfScratch_, QString());
+  QFile written(scratch);
+  bool whole = false;
+  if (ended && written.open(QIODevice::ReadOnly) && written.size() > 0) {
+    written.seek(std::max<qint64>(0, written.size() - 16));
+    whole = written.readAll().trimmed().endsWith("%%EOF");
+  }
+  written.close();
+  std::error_code error;
+  if (whole) std::filesystem::rename(scratch.toStdString(), pdfFile_.toStdString(), error);
+  if (whole && !error) return true;
+  failure_ = whole ? QStringLiteral("cannot write %1: %2")
+                         .arg(pdfFile_, QString::fromStdString(error.message()))
+                   : QStringLiteral("cannot write %1 whole: is the disk full?").arg(pdfFile_);
+  QFile::remove(scratch);
+  return false;
 }
 
 void Printer::NewPage() {
-  if (!painter_.isActive()) {
-    // A feed before anything is drawn puts out one empty page.
-    Page();
-  } else if (pageFeedPending_) {
-    Page();
-  }
+  // A feed before anything is drawn puts out one empty page; a second feed in a row puts out
+  // the pending one.
+  if (!painter_.isActive() || pageFeedPending_) Page();
   pageFeedPending_ = true;
 }
 
 bool Printer::EndDoc() {
-  if (!painter_.isActive()) return true;
   pageFeedPending_ = false;
-  return painter_.end();
+  if (!painter_.isActive()) {
+    if (failure_.isEmpty()) failure_ = QStringLiteral("nothing was printed");
+    return false;
+  }
+  const bool ended = painter_.end();
+  if (!ended && failure_.isEmpty()) failure_ = QStringLiteral("the document could not be ended");
+  if (!pdfFile_.isEmpty()) return FinishPdf(ended);
+  return ended;
 }
 
 double Printer::TextHeight(TextView) {
@@ -147,7 +212,8 @@ double Printer::TextHeight(TextView) {
 }
 
 void Printer::DrawText(TextView text) {
-  QPainter& page = Page();
+  if (!Page()) return;
+  QPainter& page = painter_;
   page.save();
   page.setPen(Qt::black);
   if (IsVerticalFace(FontName)) {
@@ -164,7 +230,7 @@ void Printer::DrawText(TextView text) {
 
 void Printer::PaintPicture(const QImage& picture, double x, double y, double widthMm,
                            double heightMm) {
-  Page().drawImage(QRectF(x, y, widthMm, heightMm), picture);
+  if (Page()) painter_.drawImage(QRectF(x, y, widthMm, heightMm), picture);
 }
 
 }  // namespace pk

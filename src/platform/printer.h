@@ -47,15 +47,24 @@ class Printer : public PrinterPage, public DrawingSurface {
   void NewPage();
   // Makes sure the current page exists, even when nothing is drawn on it.
   void StartPage() { Page(); }
-  // Ends the document; returns whether it was completed.
+  // Ends the document; true only when a document was begun and handed over whole (a PDF file
+  // written in full). A PDF that could not be written whole is removed.
   bool EndDoc();
   int PageCount() const { return pages_; }
+  // What went wrong with the document, in a line; empty while nothing has.
+  QString Failure() const { return failure_; }
 
  protected:
   void DrawText(TextView text) override;
 
  private:
-  QPainter& Page();
+  // Begins the document or feeds the pending page; false when the document could not begin.
+  bool Page();
+  bool Begin();
+  void InMillimetres();
+  // A PDF is written under a scratch name beside the file and renamed over it once whole.
+  bool OpenPdfScratch();
+  bool FinishPdf(bool ended);
   void ApplyPaper();
   bool SetUserSide(long twips, void (QSizeF::*side)(qreal));
 
@@ -68,6 +77,9 @@ class Printer : public PrinterPage, public DrawingSurface {
   QSizeF userSizeMm_{210, 297};
   bool pageFeedPending_ = false;
   int pages_ = 0;
+  QString pdfFile_;
+  QString pdfScratch_;
+  QString failure_;
 };
 
 }  // namespace pk

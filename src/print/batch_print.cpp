@@ -109,28 +109,54 @@ Form1::BatchOutcome Form1::PrintBatchRun(Printer& printer, const PrintChoice& ch
 
   if (NewPageMarkerExists()) printer.NewPage();
   SetUpPrinter(printer, choice);
-  // Each load redraws the preview, which sets these for the preview; the print needs the set-up's.
+  // Each load redraws the preview, which sets these for the preview and gives the square No. 2
+  // envelope its real size back; every record prints as the set-up laid the page out.
   const float kept_x = OriginX;
   const float kept_y = OriginY;
   const float kept_shift = SenderShift;
+  const QString kept_width = LabelSize[0]->text();
+  const QString kept_height = LabelSize[1]->text();
   const int from = static_cast<int>(s) - 1;
   const int to = static_cast<int>(e) - 1;
   QListWidget* driving = DrivingList();
   BatchProgress progress(*this, to - from + 1);
+  int cards = 0;
+  int missing = 0;
   for (int i = from; i <= to; ++i) {
+    progress.Advance(i - from);
+    const QListWidgetItem* entry = driving->item(i);
+    // A name list shorter than the group names no record here: a blank card would be wasted.
+    if (entry == nullptr) {
+      ++missing;
+      continue;
+    }
     // The break comes before the test, so an entry that is not printed leaves an empty page.
     if (i > from) printer.NewPage();
-    const QListWidgetItem* entry = driving->item(i);
-    if (entry != nullptr && entry->text().startsWith(QStringLiteral("■"))) {
+    if (entry->text().startsWith(QStringLiteral("■"))) {
       const bool loaded = SelectBatchEntry(i);
       OriginX = kept_x;
       OriginY = kept_y;
       SenderShift = kept_shift;
-      if (loaded) PrintOneAddress(printer, choice.copies);
+      LabelSize[0]->setText(kept_width);
+      LabelSize[1]->setText(kept_height);
+      if (loaded) {
+        PrintOneAddress(printer, choice.copies);
+        cards += choice.copies;
+      }
     }
-    progress.Advance(i - from + 1);
   }
-  return printer.EndDoc() ? BatchOutcome::Printed : BatchOutcome::Failed;
+  const bool begun = printer.PageCount() > 0 || !printer.Failure().isEmpty();
+  const BatchOutcome outcome = !begun             ? BatchOutcome::Stopped
+                               : printer.EndDoc() ? BatchOutcome::Printed
+                                                  : BatchOutcome::Failed;
+  // A run that leaves cards unprinted says so, and how many were printed.
+  if ((missing > 0 || !begun) && outcome != BatchOutcome::Failed) {
+    QString report = QStringLiteral("%1 枚を印刷しました。").arg(cards);
+    if (missing > 0)
+      report += QStringLiteral("\r\n名前の一覧にない %1 件は印刷していません。").arg(missing);
+    services_.messages.Show({report, kCaption, MessageIcon::Information, MessageButtons::Ok});
+  }
+  return outcome;
 }
 
 }  // namespace pk

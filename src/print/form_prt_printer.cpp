@@ -9,14 +9,13 @@
 #include "core/line_file.h"
 #include "platform/message_box.h"
 #include "print/form_prt.h"
+#include "print/print_choice.h"
 
 namespace pk {
 namespace {
 
 // The print settings file: line 1 the printer, line 2 the feed entry, then three empty lines.
 constexpr size_t kReadLines = 2;
-
-const char* const kFixedFeedEntries[] = {"000 Auto-1", "000 Auto-2", "000 Auto-3", "000 NoSetting"};
 
 const char* const kHintLines[] = {
     "印刷が著しくズレるなど正しい位置に印刷されない時は、",
@@ -80,7 +79,7 @@ void FormPrt::ChoosePrinter() {
 
 void FormPrt::BuildFeedList() {
   ComboPSL->clear();
-  for (const char* entry : kFixedFeedEntries) ComboPSL->addItem(QString::fromLatin1(entry));
+  ComboPSL->addItems(FixedFeedEntries());
   int postcard = 0;
   for (const PrinterPaper& paper : CurrentPapers()) {
     ComboPSL->addItem(QString::number(paper.code).rightJustified(3, u'0') + u' ' + paper.name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace pk {
 
@@ -12,5 +13,12 @@ struct PrintChoice {
   int postcardCode = 0;
   int copies = 1;
 };
+
+// The feed entries every printer offers, in list order: their index is the feed mode.
+inline const QStringList& FixedFeedEntries() {
+  static const QStringList entries{QStringLiteral("000 Auto-1"), QStringLiteral("000 Auto-2"),
+                                   QStringLiteral("000 Auto-3"), QStringLiteral("000 NoSetting")};
+  return entries;
+}
 
 }  // namespace pk

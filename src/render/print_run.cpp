@@ -34,8 +34,7 @@ class PrinterRecorder : public RecordingSurface {
 
 PrintChoice ChoiceOf(const RenderOptions& options) {
   PrintChoice choice;
-  const QStringList fixed{QStringLiteral("000 Auto-1"), QStringLiteral("000 Auto-2"),
-                          QStringLiteral("000 Auto-3"), QStringLiteral("000 NoSetting")};
+  const QStringList& fixed = FixedFeedEntries();
   choice.feedEntry = options.feed;
   choice.feedMode = fixed.contains(options.feed) ? fixed.indexOf(options.feed) : 4;
   choice.postcardCode = options.postcardCode.value_or(0);
@@ -59,7 +58,7 @@ int Print(Form1& form, const RenderOptions& options, QtTextShaper& shaper, Print
   // A stopped batch has said why in its message.
   if (outcome == Form1::BatchOutcome::Stopped) return 1;
   if (outcome == Form1::BatchOutcome::Failed) {
-    std::fprintf(stderr, "pktovari-render: the document could not be printed\n");
+    std::fprintf(stderr, "pktovari-render: %s\n", printer->Failure().toUtf8().constData());
     return 1;
   }
   if (options.format == RenderOptions::Format::Json)

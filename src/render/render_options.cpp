@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/page_setup.h"
+#include "print/print_choice.h"
+
 namespace pk {
 namespace {
 
@@ -22,6 +25,11 @@ bool ParseBatchRange(const QString& value, RenderOptions& options) {
   options.batchFirst = Number(ends[0], 0, 1000000);
   options.batchLast = Number(ends[1], 0, 1000000);
   return options.batchFirst && options.batchLast;
+}
+
+// One of the four fixed entries, or a printer paper's code and name ("009 A4").
+bool IsFeedEntry(const QString& entry) {
+  return FixedFeedEntries().contains(entry) || FeedEntryCode(entry.toStdU32String()) > 0;
 }
 
 }  // namespace
@@ -63,6 +71,10 @@ std::optional<RenderOptions> ParseRenderOptions(const QStringList& arguments, QS
       if (!ok) error = QStringLiteral("--surface: '%1' is not preview or printer").arg(value);
     } else if (name == QStringLiteral("--feed")) {
       options.feed = value;
+      ok = IsFeedEntry(value);
+      if (!ok)
+        error = QStringLiteral("--feed: '%1' is not a fixed entry nor a paper code and name")
+                    .arg(value);
     } else if (name == QStringLiteral("--postcard-code")) {
       ok = number(0, 32767, options.postcardCode);
     } else if (name == QStringLiteral("--printer")) {

@@ -169,36 +169,71 @@ TEST_F(BatchPrint, EntriesThatReadNoRecordLeaveAnEmptyPage) {
   const Printed printed = Batch(1, 4);
   EXPECT_EQ(printed.names, (std::vector<std::string>{"名前１", "", "", "名前３"}));
 
-  // A name list shorter than the group: a missing entry prints nothing, and as the last of the
-  // range its break, which nothing follows, feeds no page.
-  AddressBookWorld short_list;
-  short_list.WriteGroup(3);
-  short_list.WriteData("pkAddNList.sys", {"■2", "■1"});
-  short_list.WriteHandOver(2, 3, AddressBookWorld::Record("渡された人"));
-  form = short_list.Start();
-  form->FirstActivation();
-  EXPECT_EQ(Batch(1, 3).names, (std::vector<std::string>{"名前２", "名前１"}));
-  EXPECT_EQ(Batch(3, 3).pages, 0);
   form.reset();  // before the world it stands in
 }
 
-TEST_F(BatchPrint, TheSquareNo2EnvelopesRecordsAreLaidOutAtItsRealSize) {
+// A name list shorter than the group names no record for the group's last entries: they print
+// no page, not even a blank card, and the run says how many cards it printed and what it left.
+TEST_F(BatchPrint, ANameListShorterThanTheGroupPrintsNoBlankCards) {
+  book.WriteGroup(5);
+  book.WriteData("pkAddNList.sys", {"■2", "■1"});
+  Start(2);
+  const struct {
+    double first, last;
+    int copies;
+    std::vector<std::string> names;
+    const char* report;
+  } cases[] = {
+      {1,
+       5,
+       1,
+       {"名前２", "名前１"},
+       "2 枚を印刷しました。\r\n名前の一覧にない 3 件は印刷していません。"},
+      {2,
+       4,
+       2,
+       {"名前１", "名前１"},
+       "2 枚を印刷しました。\r\n名前の一覧にない 2 件は印刷していません。"},
+      {3, 5, 1, {}, "0 枚を印刷しました。\r\n名前の一覧にない 3 件は印刷していません。"},
+  };
+  for (const auto& c : cases) {
+    book.world.messages.Expect(MessageAnswer::Ok);
+    const Printed printed = Batch(c.first, c.last, c.copies);
+    EXPECT_EQ(printed.names, c.names) << c.first << "-" << c.last;
+    EXPECT_EQ(printed.pages, static_cast<int>(c.names.size())) << c.first << "-" << c.last;
+    ASSERT_EQ(book.world.messages.shown.size(), 1u);
+    EXPECT_EQ(book.world.messages.shown[0].text, QString::fromUtf8(c.report));
+    EXPECT_EQ(book.world.messages.shown[0].icon, MessageIcon::Information);
+    book.world.messages.shown.clear();
+  }
+}
+
+// The envelope is laid out on A4 in the Auto modes, for every record of a batch as for a single
+// print, so each record lands where the single print puts it.
+TEST_F(BatchPrint, TheSquareNo2EnvelopesRecordsAreLaidOutAsTheSinglePrintLaysThemOut) {
   book.WriteGroup(2);
   Start();
   form->ComboP->setCurrentIndex(12);
-  PrintChoice auto2;
-  auto2.feedMode = 1;
-  auto2.feedEntry = QStringLiteral("000 Auto-2");
-  const Printed batch = Batch(1, 2, 1, auto2);
-  ASSERT_FALSE(batch.widths.empty());
-  for (const QString& width : batch.widths) EXPECT_EQ(width, QStringLiteral("240"));
-  const Printed single = Record([&](Printer& printer) {
-    return form->PrintAddress(printer, auto2) ? Form1::BatchOutcome::Printed
-                                              : Form1::BatchOutcome::Failed;
-  });
-  ASSERT_FALSE(single.widths.empty());
-  for (const QString& width : single.widths) EXPECT_EQ(width, QStringLiteral("210"));
-  EXPECT_EQ(form->LabelSize[0]->text(), QStringLiteral("240"));
+  for (int mode = 0; mode <= 2; ++mode) {
+    PrintChoice choice;
+    choice.feedMode = mode;
+    choice.feedEntry = FixedFeedEntries()[mode];
+    const Printed batch = Batch(2, 2, 1, choice);
+    const Printed single = Record([&](Printer& printer) {
+      return form->PrintAddress(printer, choice) ? Form1::BatchOutcome::Printed
+                                                 : Form1::BatchOutcome::Failed;
+    });
+    ASSERT_FALSE(batch.widths.empty());
+    for (const QString& width : batch.widths) EXPECT_EQ(width, QStringLiteral("210")) << mode;
+    ASSERT_EQ(batch.drawn.size(), single.drawn.size()) << mode;
+    for (size_t i = 0; i < batch.drawn.size(); ++i) {
+      EXPECT_EQ(batch.drawn[i].text, single.drawn[i].text) << mode;
+      EXPECT_DOUBLE_EQ(batch.drawn[i].x, single.drawn[i].x) << mode;
+      EXPECT_DOUBLE_EQ(batch.drawn[i].y, single.drawn[i].y) << mode;
+    }
+    EXPECT_EQ(form->LabelSize[0]->text(), QStringLiteral("240"));
+    EXPECT_EQ(form->LabelSize[1]->text(), QStringLiteral("332"));
+  }
 }
 
 // Presses a key on the print dialog once it is up, after `prepare` has run on it.

@@ -182,6 +182,8 @@ TEST_F(Render, RefusesABadOptionInOneLine) {
       {{QStringLiteral("--size-step")}, "--size-step"},
       {{QStringLiteral("--format"), QStringLiteral("png")}, "--out"},
       {{QStringLiteral("--colour"), QStringLiteral("red")}, "--colour"},
+      {{QStringLiteral("--feed"), QStringLiteral("99999999999 A4")}, "--feed"},
+      {{QStringLiteral("--feed"), QStringLiteral("Auto-1")}, "--feed"},
   };
   for (const auto& c : cases) {
     const RenderRun run = Run(c.arguments);

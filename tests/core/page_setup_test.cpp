@@ -56,6 +56,10 @@ TEST(PageSetUp, TwipsRoundHalvesToEven) {
   EXPECT_EQ(FeedEntryCode(U"009 A4"), 9);
   EXPECT_EQ(FeedEntryCode(U"1043 Postcard"), 1043);
   EXPECT_EQ(FeedEntryCode(U"A4"), 0);
+  // A number no paper code can be is no code at all.
+  for (const char32_t* entry : {U"99999999999 A4", U"32768 A4", U"-9 A4", U"0 A4", U"1e9 A4"})
+    EXPECT_EQ(FeedEntryCode(entry), 0) << ToUtf8(entry);
+  EXPECT_EQ(FeedEntryCode(U"32767 A4"), 32767);
 }
 
 // The net results of the horizontal set-up for the usual cases, corrections av 1, ah 2, as 3.
@@ -187,6 +191,33 @@ TEST(PageSetUp, TheSquareNo2EnvelopeIsLaidOutOnA4OnlyInTheAutoModes) {
   for (int m = 0; m <= 4; ++m) {
     EXPECT_EQ(SetUpPrinterHorizontal(Paper(12, 240, 332, 0, false, m), printer).layoutOnA4, m <= 2);
     EXPECT_EQ(SetUpPrinterVertical(Paper(12, 240, 332, 0, false, m), printer).layoutOnA4, m <= 2);
+  }
+}
+
+// In the Auto modes the envelope's page and origins are those of the A4 sheet it is laid out on.
+TEST(PageSetUp, TheSquareNo2EnvelopeSetsUpWithTheA4SizeInTheAutoModes) {
+  const struct {
+    bool vertical;
+    int m;
+    long width, height;  // the user page of Auto-1
+    double originY, originX;
+  } cases[] = {
+      {false, 0, Twips(220), Twips(307), -5, -2},
+      {false, 1, 0, 0, -5, 1},
+      {false, 2, 0, 0, -5, 1},
+      {true, 0, Twips(220), Twips(297), 0, 10},
+      {true, 1, 0, 0, -2 - (8.5 - 28 + (297 - 205) / 30.0) - 15, -8},
+      {true, 2, 0, 0, -2, -8},
+  };
+  for (const auto& c : cases) {
+    FakePrinter printer;
+    const PageSetUpInput in = Paper(12, 240, 332, 0, false, c.m);
+    const PageSetUpResult out =
+        c.vertical ? SetUpPrinterVertical(in, printer) : SetUpPrinterHorizontal(in, printer);
+    EXPECT_EQ(printer.width, c.width) << c.vertical << " " << c.m;
+    EXPECT_EQ(printer.height, c.height) << c.vertical << " " << c.m;
+    EXPECT_NEAR(out.OriginY, c.originY, 1e-4) << c.vertical << " " << c.m;
+    EXPECT_NEAR(out.OriginX, c.originX, 1e-4) << c.vertical << " " << c.m;
   }
 }
 
