@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <filesystem>
+#include <functional>
 
 namespace pk {
 
@@ -17,9 +18,12 @@ struct RenderRun {
   QString errors;
 };
 
-// Runs pktovari-render offscreen with its data folder under `dataHome`.
-inline RenderRun RunRender(const std::filesystem::path& dataHome, const QStringList& arguments) {
+// Runs pktovari-render offscreen with its data folder under `dataHome`; `inChild` runs in the
+// child before the program starts (to set a resource limit, say).
+inline RenderRun RunRender(const std::filesystem::path& dataHome, const QStringList& arguments,
+                           const std::function<void()>& inChild = {}) {
   QProcess process;
+  if (inChild) process.setChildProcessModifier(inChild);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(dataHome.string()));
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
