@@ -146,7 +146,9 @@ PageSetUpResult SetUpPrinterVertical(const PageSetUpInput& given, PrinterPage& p
     } else {
       const double page_width = printer.ScaleWidth();
       const double page_height = printer.ScaleHeight();
-      origin_x -= (page_height - in.W) / 2 + 6;
+      // A paper narrower than the sheet is centred across it; the envelope laid out as A4 is
+      // the sheet itself, and the shift would push its postal-code column off the edge.
+      if (!out.layoutOnA4) origin_x -= (page_height - in.W) / 2 + 6;
       if (in.m == kAuto2) {
         origin_y += (page_width - in.H) - (8.5 + (in.F - 20) / 5 * 7 + (in.H - 205) / 30);
         if (in.F == 0) origin_y -= 15;

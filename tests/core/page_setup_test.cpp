@@ -206,8 +206,9 @@ TEST(PageSetUp, TheSquareNo2EnvelopeSetsUpWithTheA4SizeInTheAutoModes) {
       {false, 1, 0, 0, -5, 1},
       {false, 2, 0, 0, -5, 1},
       {true, 0, Twips(220), Twips(297), 0, 10},
-      {true, 1, 0, 0, -2 - (8.5 - 28 + (297 - 205) / 30.0) - 15, -8},
-      {true, 2, 0, 0, -2, -8},
+      // Nothing to centre across the sheet: the A4 layout keeps its postal code on the page.
+      {true, 1, 0, 0, -2 - (8.5 - 28 + (297 - 205) / 30.0) - 15, -2},
+      {true, 2, 0, 0, -2, -2},
   };
   for (const auto& c : cases) {
     FakePrinter printer;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <filesystem>
+
+namespace pk {
+
+// A word of a PDF page as poppler reads it back, in millimetres.
+struct PdfWord {
+  QString text;
+  double xMin, yMin, xMax, yMax;
+};
+
+struct PdfPage {
+  double widthMm = 0;
+  double heightMm = 0;
+  QList<PdfWord> words;
+};
+
+inline PdfPage ReadPdf(const std::filesystem::path& pdf) {
+  QProcess poppler;
+  poppler.start(
+      QStringLiteral("pdftotext"),
+      {QStringLiteral("-bbox"), QString::fromStdString(pdf.string()), QStringLiteral("-")});
+  poppler.waitForFinished(30000);
+  const QString html = QString::fromUtf8(poppler.readAllStandardOutput());
+  constexpr double kMmPerPoint = 25.4 / 72;
+  PdfPage page;
+  static const QRegularExpression size(
+      QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+  if (const auto match = size.match(html); match.hasMatch()) {
+    page.widthMm = match.captured(1).toDouble() * kMmPerPoint;
+    page.heightMm = match.captured(2).toDouble() * kMmPerPoint;
+  }
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                     "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const auto match = it.next();
+    // The PDF's text map may name a kanji by its radical's code point (⼭ for 山).
+    page.words.push_back(
+        {match.captured(5).normalized(QString::NormalizationForm_KC),
+         match.captured(1).toDouble() * kMmPerPoint, match.captured(2).toDouble() * kMmPerPoint,
+         match.captured(3).toDouble() * kMmPerPoint, match.captured(4).toDouble() * kMmPerPoint});
+  }
+  return page;
+}
+
+}  // namespace pk
