@@ -16,7 +16,9 @@ for fuzzer in "$build"/fuzz/fuzz_*; do
   # New inputs go into a corpus of the build, so the seeds in the tree stay as they are.
   mkdir -p "$work/$target/corpus"
   started=$SECONDS
-  if "$fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+  # Inputs may grow past the largest bound a reader sets on a file (2 MiB, tovari.ini).
+  if "$fuzzer" -max_total_time="$seconds" -max_len=2200000 -rss_limit_mb=2048 -timeout=10 \
+      -print_final_stats=1 \
       -artifact_prefix="$work/$target/" "$work/$target/corpus" \
       "$source_dir/tests/fixtures/corpus/$target" >"$work/$target/log" 2>&1; then
     echo "fuzz $target: $((SECONDS - started)) s, $(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' \

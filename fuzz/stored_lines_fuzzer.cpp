@@ -2,14 +2,16 @@
 // escape, and a cursor gives every line once and none past the end of any file.
 #include <cstdlib>
 
+#include "core/file_bounds.h"
 #include "core/line_file.h"
 #include "core/stored_text.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  auto lines = pk::ReadLines(pk::WriteInput("stored.txt", pk::Bytes(data, size)));
-  if (!lines) std::abort();
-  for (const pk::Text& line : *lines) {
+  pk::LineFile file = pk::ReadBoundedLines(pk::WriteInput("stored.txt", pk::Bytes(data, size)),
+                                           pk::kSettingsBounds);
+  if (file.state == pk::LineFileState::Unreadable) std::abort();
+  for (const pk::Text& line : file.lines) {
     pk::DecodeAddresseeLine(line);
     const pk::Text value = pk::DecodeTextLine(line);
     if (value.find(pk::CommaEscape) == pk::Text::npos &&
@@ -17,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::abort();
     }
   }
-  const size_t count = lines->size();
-  pk::LineCursor cursor(std::move(*lines));
+  const size_t count = file.lines.size();
+  pk::LineCursor cursor(std::move(file.lines));
   for (size_t i = 0; i < count; ++i) {
     if (cursor.Read() == nullptr) std::abort();
   }

@@ -2,10 +2,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/bounded_read.h"
 #include "app/control_values.h"
 #include "app/form1.h"
 #include "app/pictures.h"
 #include "core/data_folder.h"
+#include "core/file_bounds.h"
 #include "core/line_file.h"
 #include "core/paper_catalogue.h"
 #include "core/version.h"
@@ -79,9 +81,10 @@ void Form1::StartUp(const QStringList& arguments) {
   // The address book's folder is named by a marker file at the root of the program's drive.
   const QString root = services_.folders.DriveRoot(ProgramFolder);
   AddressBookFolder = root;
-  if (const auto lines = ReadLines((root + QStringLiteral("pkpath.txt")).toStdString(), 1);
-      lines && !lines->empty()) {
-    QString named = ToQString(lines->front());
+  if (const LineFile marker = ReadWithinBounds(
+          services_.messages, root + QStringLiteral("pkpath.txt"), kAddressBookPathBounds);
+      !marker.lines.empty()) {
+    QString named = ToQString(marker.lines.front());
     if (!named.isEmpty() && QFileInfo(named).isDir())
       AddressBookFolder = named.endsWith(u'/') ? named : named + u'/';
   }

@@ -1,6 +1,8 @@
+#include "app/bounded_read.h"
 #include "app/control_values.h"
 #include "app/file_messages.h"
 #include "app/form1.h"
+#include "core/file_bounds.h"
 #include "core/line_file.h"
 #include "core/stored_text.h"
 
@@ -12,11 +14,14 @@ constexpr int kProfileLines = 11;
 }  // namespace
 
 void Form1::ReadSenderProfile(const QString& name) {
-  const auto lines = ReadLines((DataFolder + u'/' + name).toStdString(), Text2.size());
-  if (!lines) return;
+  const LineFile file =
+      ReadWithinBounds(services_.messages, DataFolder + u'/' + name, kSenderProfileBounds);
+  if (file.state != LineFileState::Read) return;
   // A short profile leaves the fields it lacks empty.
-  for (size_t k = 0; k < Text2.size(); ++k)
-    Text2[k]->setText(k < lines->size() ? ToQString(DecodeAddresseeLine((*lines)[k])) : QString());
+  for (size_t k = 0; k < Text2.size(); ++k) {
+    Text2[k]->setText(k < file.lines.size() ? ToQString(DecodeAddresseeLine(file.lines[k]))
+                                            : QString());
+  }
 }
 
 void Form1::WriteSenderProfile(const QString& name) {

@@ -1,9 +1,11 @@
 #include <QPalette>
 #include <cmath>
 
+#include "app/bounded_read.h"
 #include "app/control_values.h"
 #include "app/file_messages.h"
 #include "app/form1.h"
+#include "core/file_bounds.h"
 #include "core/line_file.h"
 #include "core/paper_catalogue.h"
 #include "core/stored_text.h"
@@ -74,9 +76,9 @@ void Form1::SetStampColour(int value) {
 // Every step reads its line only when the file has it: a file cut short leaves the rest of the
 // window at its start values, so the next close does not save copies of its last line.
 void Form1::LoadSettings() {
-  const auto lines = ReadLines(SettingsPath(DataFolder).toStdString(), kSettingsLines);
-  if (!lines) return;
-  LineCursor file(*lines);
+  LineFile stored = ReadWithinBounds(services_.messages, SettingsPath(DataFolder), kSettingsBounds);
+  if (stored.state != LineFileState::Read) return;
+  LineCursor file(std::move(stored.lines));
 
   file.Read();
   for (int k = 0; k < 3; ++k) {

@@ -7,30 +7,46 @@
 #include "core/safe_write.h"
 
 namespace pk {
+namespace {
 
-std::optional<std::vector<Text>> ReadLines(const std::filesystem::path& path, size_t max_lines) {
+constexpr size_t kAnyFileBytes = 16 << 20;
+
+// The file's first `limit` bytes and one more, so that a longer file shows itself.
+std::optional<std::string> ReadPrefix(const std::filesystem::path& path, size_t limit) {
   // Only a regular file is read: a folder or a pipe under the name would read as nothing or hang.
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  std::vector<Text> lines;
-  std::string line;
-  bool pending = false;
-  char c;
-  while (lines.size() < max_lines && file.get(c)) {
-    if (c == '\r') {
-      lines.push_back(DecodeCp932(line));
-      line.clear();
-      pending = false;
-      if (file.peek() == '\n') file.get(c);
-      continue;
-    }
-    line += c;
-    pending = true;
+  std::string bytes(limit + 1, '\0');
+  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(file.gcount()));
+  return bytes;
+}
+
+}  // namespace
+
+LineFile ReadBoundedLines(const std::filesystem::path& path, const LineBounds& bounds) {
+  const auto bytes = ReadPrefix(path, bounds.fileBytes);
+  if (!bytes) return {};
+  if (bytes->size() > bounds.fileBytes) return {LineFileState::OverBound, {}};
+  LineFile file{LineFileState::Read, {}};
+  size_t start = 0;
+  while (start < bytes->size() && file.lines.size() < bounds.lines) {
+    size_t end = bytes->find('\r', start);
+    if (end == std::string::npos) end = bytes->size();
+    if (end - start > bounds.lineBytes) return {LineFileState::OverBound, {}};
+    file.lines.push_back(DecodeCp932(std::string_view(*bytes).substr(start, end - start)));
+    start = end + 1;
+    if (start < bytes->size() && (*bytes)[start] == '\n') ++start;
   }
-  if (pending && lines.size() < max_lines) lines.push_back(DecodeCp932(line));
-  return lines;
+  return file;
+}
+
+std::optional<std::vector<Text>> ReadLines(const std::filesystem::path& path, size_t max_lines) {
+  LineFile file = ReadBoundedLines(path, {kAnyFileBytes, kAnyFileBytes, max_lines});
+  if (file.state != LineFileState::Read) return std::nullopt;
+  return std::move(file.lines);
 }
 
 bool WriteLines(const std::filesystem::path& path, const std::vector<Text>& lines) {

@@ -1,14 +1,10 @@
 #include "core/postal_result.h"
 
-#include "core/line_file.h"
-
 namespace pk {
 
-std::optional<PostalResult> ReadPostalResult(const std::filesystem::path& path) {
-  auto lines = ReadLines(path, 2);
-  if (!lines) return std::nullopt;
-  lines->resize(2);
-  return PostalResult{(*lines)[0], (*lines)[1]};
+PostalResult PostalResultFromLines(const std::vector<Text>& lines) {
+  const auto line = [&](size_t k) { return k < lines.size() ? lines[k] : Text(); };
+  return {line(0), line(1)};
 }
 
 bool AsksToReplaceAddress(TextView current, TextView found) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
+#include <vector>
 
 #include "core/text.h"
 
@@ -13,8 +12,8 @@ struct PostalResult {
   Text address;
 };
 
-// Nothing when the file is missing or unreadable; a missing line reads as empty.
-std::optional<PostalResult> ReadPostalResult(const std::filesystem::path& path);
+// The result of ynoC.sys's lines; a missing line reads as empty.
+PostalResult PostalResultFromLines(const std::vector<Text>& lines);
 
 // Whether taking `found` into an address field holding `current` needs the user's word: the
 // field already holds the found address with more after it (a house number, say).

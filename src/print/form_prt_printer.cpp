@@ -4,8 +4,10 @@
 #include <QStringList>
 #include <cmath>
 
+#include "app/bounded_read.h"
 #include "app/control_values.h"
 #include "app/file_messages.h"
+#include "core/file_bounds.h"
 #include "core/line_file.h"
 #include "platform/message_box.h"
 #include "print/form_prt.h"
@@ -13,9 +15,6 @@
 
 namespace pk {
 namespace {
-
-// The print settings file: line 1 the printer, line 2 the feed entry, then three empty lines.
-constexpr size_t kReadLines = 2;
 
 const char* const kHintLines[] = {
     "印刷が著しくズレるなど正しい位置に印刷されない時は、",
@@ -45,10 +44,9 @@ void FormPrt::Load() {
 
   QString savedPrinter = currentPrinter_;
   QString savedFeed;
-  if (const auto lines = ReadLines(settingsPath_.toStdString(), kReadLines)) {
-    if (lines->size() > 0) savedPrinter = ToQString((*lines)[0]);
-    if (lines->size() > 1) savedFeed = ToQString((*lines)[1]);
-  }
+  const LineFile stored = ReadWithinBounds(services_.messages, settingsPath_, kPrintSettingsBounds);
+  if (stored.lines.size() > 0) savedPrinter = ToQString(stored.lines[0]);
+  if (stored.lines.size() > 1) savedFeed = ToQString(stored.lines[1]);
 
   const QStringList installed = services_.printers.Names();
   {

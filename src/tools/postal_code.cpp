@@ -1,5 +1,7 @@
+#include "app/bounded_read.h"
 #include "app/control_values.h"
 #include "app/form1.h"
+#include "core/file_bounds.h"
 #include "core/postal_result.h"
 #include "link/companions.h"
 #include "platform/message_box.h"
@@ -7,8 +9,11 @@
 namespace pk {
 namespace {
 
-std::optional<PostalResult> PostalResultOf(const Form1& form) {
-  return ReadPostalResult((form.DataFolder + QStringLiteral("/ynoC.sys")).toStdString());
+std::optional<PostalResult> PostalResultOf(Form1& form) {
+  const LineFile file = ReadWithinBounds(
+      form.services().messages, form.DataFolder + QStringLiteral("/ynoC.sys"), kPostalResultBounds);
+  if (file.state != LineFileState::Read) return std::nullopt;
+  return PostalResultFromLines(file.lines);
 }
 
 // The address field takes the focus with the caret after its last character.

@@ -2,10 +2,12 @@
 #include <QFileInfo>
 #include <QListWidget>
 
+#include "app/bounded_read.h"
 #include "app/control_values.h"
 #include "app/file_messages.h"
 #include "app/form1.h"
 #include "app/selecting_line_edit.h"
+#include "core/file_bounds.h"
 #include "core/line_file.h"
 #include "core/safe_write.h"
 #include "core/sender_file.h"
@@ -138,9 +140,12 @@ void Form1::OpenSenderFile() {
                              MessageIcon::Exclamation, MessageButtons::Ok});
     return;
   }
-  const auto lines = ReadLines(path.toStdString(), kSenderFileLines);
-  const auto fields = lines ? SenderFromLines(*lines) : std::nullopt;
-  // A file that is not a saved sender leaves the sender fields as they are.
+  const LineFile file = ReadWithinBounds(services_.messages, path, kSavedSenderBounds);
+  // A file set aside has been told of; one that is not a saved sender is told of here, and
+  // either leaves the sender fields as they are.
+  if (file.state == LineFileState::OverBound) return;
+  const auto fields =
+      file.state == LineFileState::Read ? SenderFromLines(file.lines) : std::nullopt;
   if (!fields) {
     services_.messages.Show({QStringLiteral("差出人のファイルとして読み込めませんでした。\r\n%1")
                                  .arg(QDir::toNativeSeparators(path)),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/damaged_file.h"
 #include "core/stored_text.h"
 #include "support/temp_folder.h"
 
@@ -21,6 +22,48 @@ TEST(LineFile, StopsAfterTheLinesAskedForAndReportsAMissingFile) {
   folder.Write("a.txt", "1\r\n2\r\n3\r\n");
   EXPECT_EQ(ReadLines(folder.path() / "a.txt", 2)->size(), 2u);
   EXPECT_FALSE(ReadLines(folder.path() / "missing.txt"));
+}
+
+TEST(LineFile, AFileOrATakenLinePastItsBoundIsNotRead) {
+  TempFolder folder;
+  const LineBounds bounds{20, 5, 2};
+  const struct {
+    const char* name;
+    std::string bytes;
+    LineFileState state;
+    size_t lines;
+  } cases[] = {
+      {"lines at their bound", "12345\r\n12345\r\n", LineFileState::Read, 2},
+      {"a file at its bound", "12345\r\n12345\r\n123456", LineFileState::Read, 2},
+      {"a file one byte over", "12345\r\n12345\r\n1234567", LineFileState::OverBound, 0},
+      {"a line one byte over", "123456\r\n", LineFileState::OverBound, 0},
+      {"a line without an end", "123456", LineFileState::OverBound, 0},
+      {"the second line over", "1\r\n123456", LineFileState::OverBound, 0},
+      // Lines past those taken are bound only by the file's bound.
+      {"a long line not taken", "1\r\n2\r\n123456789", LineFileState::Read, 2},
+      {"an empty file", "", LineFileState::Read, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.Write("a.txt", c.bytes);
+    const LineFile file = ReadBoundedLines(folder.path() / "a.txt", bounds);
+    EXPECT_EQ(file.state, c.state);
+    EXPECT_EQ(file.lines.size(), c.lines);
+  }
+  EXPECT_EQ(ReadBoundedLines(folder.path() / "missing", bounds).state, LineFileState::Unreadable);
+  EXPECT_EQ(ReadBoundedLines(folder.path(), bounds).state, LineFileState::Unreadable);
+}
+
+TEST(LineFile, ADamagedFileIsSetAsideWithoutReplacingOneSetAsideBefore) {
+  TempFolder folder;
+  folder.Write("tovari.ini", "first");
+  EXPECT_EQ(SetAsideDamaged(folder.path() / "tovari.ini"), folder.path() / "tovari.ini.damaged");
+  folder.Write("tovari.ini", "second");
+  EXPECT_EQ(SetAsideDamaged(folder.path() / "tovari.ini"), folder.path() / "tovari.ini.damaged2");
+  EXPECT_EQ(folder.Read("tovari.ini.damaged"), "first");
+  EXPECT_EQ(folder.Read("tovari.ini.damaged2"), "second");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "tovari.ini"));
+  EXPECT_FALSE(SetAsideDamaged(folder.path() / "tovari.ini"));
 }
 
 TEST(LineFile, WritesCodePage932WithCrLf) {
