@@ -1,0 +1,40 @@
+// pkyuuno, ♪Kazeyomi: the postal-code search that the address printer starts beside itself,
+// "pkyuuno CAPTION[>>>CODE]", and that hands the chosen address back to the window CAPTION.
+#include <QApplication>
+#include <QDir>
+
+#include "caller.h"
+#include "core/data_folder.h"
+#include "platform/folders.h"
+#include "platform/message_box.h"
+#include "platform/ui_font.h"
+#include "search_window.h"
+
+namespace {
+
+// Where Debian's skkdic-extra puts Japan Post's list; another folder may be named for a system
+// that keeps it elsewhere.
+QString PackageFolder() {
+  const QString named = qEnvironmentVariable("PKTOVARI_SKK_FOLDER");
+  return named.isEmpty() ? QStringLiteral("/usr/share/skk") : named;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  pk::UseJapaneseUiFont();
+
+  pk::QtMessageBox messages;
+  pk::SystemFolders folders;
+  const QString dataFolder =
+      QString::fromStdString(pk::DataFolderFor(folders.ApplicationData().toStdString(),
+                                               folders.ProgramFolder().toStdString())
+                                 .string());
+  pk::SearchWindow window(messages, dataFolder, PackageFolder(),
+                          pk::CallerOf(QCoreApplication::arguments()));
+  window.show();
+  window.raise();
+  window.activateWindow();
+  return app.exec();
+}

@@ -1,0 +1,167 @@
+#include "search_window.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "hand_over.h"
+#include "list_import.h"
+#include "platform/message_box.h"
+
+namespace pk {
+namespace {
+
+const QString kPrompt = QStringLiteral("郵便番号（3桁以上）か住所の一部を入力してください");
+
+}  // namespace
+
+SearchWindow::SearchWindow(MessageBox& messages, const QString& dataFolder,
+                           const QString& packageFolder, Caller caller)
+    : search(new QLineEdit),
+      results(new QTableView),
+      status(new QLabel),
+      choose(new QPushButton(QStringLiteral("入力する"))),
+      importButton(new QPushButton(QStringLiteral("データ更新..."))),
+      closeButton(new QPushButton(QStringLiteral("閉じる"))),
+      messages_(messages),
+      dataFolder_(dataFolder),
+      sources_(PostalSourcesFor(dataFolder.toStdString(), packageFolder.toStdString())),
+      caller_(std::move(caller)) {
+  setWindowTitle(kKazeyomiCaption);
+  resize(680, 440);
+
+  search->setPlaceholderText(QStringLiteral("例: 920-0962、金沢市広坂"));
+  search->installEventFilter(this);
+  results->setModel(&model_);
+  results->setSelectionBehavior(QAbstractItemView::SelectRows);
+  results->setSelectionMode(QAbstractItemView::SingleSelection);
+  results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  results->setTabKeyNavigation(false);
+  results->verticalHeader()->hide();
+  results->horizontalHeader()->setStretchLastSection(true);
+  results->setColumnWidth(ResultModel::CodeColumn, 90);
+  results->setColumnWidth(ResultModel::AddressColumn, 330);
+  status->setWordWrap(true);
+
+  auto* prompt = new QLabel(QStringLiteral("郵便番号・住所(&S)"));
+  prompt->setBuddy(search);
+  auto* top = new QHBoxLayout;
+  top->addWidget(prompt);
+  top->addWidget(search, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(importButton);
+  buttons->addStretch(1);
+  buttons->addWidget(choose);
+  buttons->addWidget(closeButton);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(results, 1);
+  layout->addWidget(status);
+  layout->addLayout(buttons);
+
+  connect(search, &QLineEdit::textChanged, this, &SearchWindow::RunSearch);
+  connect(results, &QAbstractItemView::activated, this, &SearchWindow::Choose);
+  connect(results->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { choose->setEnabled(current.isValid()); });
+  connect(choose, &QPushButton::clicked, this, &SearchWindow::Choose);
+  connect(importButton, &QPushButton::clicked, this, &SearchWindow::ChooseFiles);
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+
+  LoadLists();
+  search->setText(caller_.code);
+  RunSearch();
+  if (model_.rowCount() > 0)
+    ShowFirstResult();
+  else
+    search->setFocus();
+}
+
+SearchWindow::~SearchWindow() = default;
+
+void SearchWindow::LoadLists() {
+  PostalData data = LoadPostalData(sources_);
+  missing_.clear();
+  if (!data.townsMissing.empty()) {
+    missing_ = QStringLiteral(
+                   "郵便番号データがありません: %1\n"
+                   "Debian のパッケージ skkdic-extra を入れるか、「データ更新」で日本郵便の "
+                   "utf_all.csv または KEN_ALL.CSV を取り込んでください。")
+                   .arg(QString::fromStdString(data.townsMissing.string()));
+  }
+  model_.Show(nullptr, {});
+  index_ = std::make_unique<PostalIndex>(std::move(data.entries));
+}
+
+void SearchWindow::RunSearch() {
+  const PostalQuery query = ReadPostalQuery(search->text().toStdU32String());
+  model_.Show(index_.get(), index_->Search(query));
+  choose->setEnabled(false);
+  QString text;
+  if (!missing_.isEmpty())
+    text = missing_;
+  else if (query.kind == PostalQuery::Kind::None)
+    text = kPrompt;
+  else if (model_.rowCount() == 0)
+    text = QStringLiteral("見つかりません");
+  else
+    text = QStringLiteral("%1 件　↓で選んで Enter で入力します").arg(model_.rowCount());
+  status->setText(text);
+  status->setStyleSheet(missing_.isEmpty() ? QString() : QStringLiteral("color: #b00000"));
+}
+
+void SearchWindow::ShowFirstResult() {
+  results->setFocus();
+  results->setCurrentIndex(model_.index(0, ResultModel::CodeColumn));
+}
+
+// From the search field, Down goes to the list; Enter takes a single match at once and
+// otherwise goes to the list, where the user picks one of several.
+bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == search && event->type() == QEvent::KeyPress && model_.rowCount() > 0) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
+      ShowFirstResult();
+      if (key != Qt::Key_Down && model_.rowCount() == 1) Choose();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SearchWindow::Choose() {
+  const PostalEntry* entry = model_.EntryAt(results->currentIndex().row());
+  if (!entry) return;
+  const HandOverOutcome outcome =
+      HandOver(*entry, caller_.caption, dataFolder_, messages_, [this] { hide(); });
+  if (outcome == HandOverOutcome::Delivered || outcome == HandOverOutcome::CallerGone) close();
+}
+
+void SearchWindow::ChooseFiles() {
+  const QStringList files = QFileDialog::getOpenFileNames(
+      this, QStringLiteral("日本郵便の郵便番号データ（utf_all.csv、KEN_ALL.CSV、JIGYOSYO.CSV）"),
+      QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+      QStringLiteral("郵便番号データ (*.csv *.CSV);;すべてのファイル (*)"));
+  if (!files.isEmpty()) Import(files);
+}
+
+void SearchWindow::Import(const QStringList& files) {
+  const ListImport import = ImportJapanPostFiles(files, sources_);
+  if (import.changed) {
+    LoadLists();
+    RunSearch();
+  }
+  messages_.Show({import.report, kKazeyomiCaption,
+                  import.changed ? MessageIcon::Information : MessageIcon::Exclamation,
+                  MessageButtons::Ok});
+}
+
+}  // namespace pk

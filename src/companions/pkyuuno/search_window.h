@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "caller.h"
+#include "core/postal_index.h"
+#include "core/postal_store.h"
+#include "result_model.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace pk {
+
+class MessageBox;
+
+// The postal-code search: a code or part of an address typed above, every match below with its
+// code, and the chosen one handed to the window that asked.
+class SearchWindow : public QWidget {
+ public:
+  SearchWindow(MessageBox& messages, const QString& dataFolder, const QString& packageFolder,
+               Caller caller);
+  ~SearchWindow() override;
+
+  // Takes Japan Post's files in, tells the user how it went and searches the new lists.
+  void Import(const QStringList& files);
+
+  QLineEdit* search;
+  QTableView* results;
+  QLabel* status;
+  QPushButton* choose;
+  QPushButton* importButton;
+  QPushButton* closeButton;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void LoadLists();
+  void RunSearch();
+  void ShowFirstResult();
+  void Choose();
+  void ChooseFiles();
+
+  MessageBox& messages_;
+  QString dataFolder_;
+  PostalSources sources_;
+  Caller caller_;
+  std::unique_ptr<PostalIndex> index_;
+  QString missing_;  // what to tell the user when the town list is not there
+  ResultModel model_;
+};
+
+}  // namespace pk

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/text.h"
+
+namespace pk {
+
+// Decodes bytes of the named character set (an iconv name such as "EUC-JISX0213" or "UTF-8").
+// A byte sequence the set does not define becomes U+FFFD and decoding goes on after it.
+Text DecodeCharset(std::string_view bytes, const char* charset);
+
+// Whether the bytes are well-formed UTF-8 throughout.
+bool IsUtf8(std::string_view bytes);
+
+}  // namespace pk
