@@ -11,26 +11,47 @@ namespace {
 
 constexpr char32_t kSeparator = U'\t';
 
-std::optional<PostalEntries> ReadPackageList(const std::filesystem::path& file) {
-  const auto bytes = ReadFileBytes(file);
+// The lines of the list that begin with the start of a code; all of them for an empty start.
+std::string LinesStartingWith(std::string bytes, std::string_view start) {
+  if (start.empty()) return bytes;
+  std::string kept;
+  for (size_t at = 0; at < bytes.size();) {
+    size_t end = bytes.find('\n', at);
+    end = end == std::string::npos ? bytes.size() : end + 1;
+    const std::string_view line(bytes.data() + at, end - at);
+    if (line.starts_with(start)) kept += line;
+    at = end;
+  }
+  return kept;
+}
+
+std::optional<PostalEntries> ReadPackageList(const std::filesystem::path& file,
+                                             std::string_view start) {
+  auto bytes = ReadFileBytes(file);
   if (!bytes) return std::nullopt;
-  return ReadSkkZipcode(*bytes);
+  return ReadSkkZipcode(LinesStartingWith(std::move(*bytes), start));
+}
+
+std::optional<PostalEntries> ReadImportedLines(const std::filesystem::path& file,
+                                               std::string_view start) {
+  auto bytes = ReadFileBytes(file);
+  if (!bytes) return std::nullopt;
+  return ImportedList(LinesStartingWith(std::move(*bytes), start));
 }
 
 // The imported list when there is one, else the package's.
-void LoadList(const std::filesystem::path& imported, const std::filesystem::path& package,
-              PostalData& data, bool& found) {
+bool LoadList(const std::filesystem::path& imported, const std::filesystem::path& package,
+              std::string_view start, PostalData& data) {
   for (const auto& [file, reader] :
-       {std::pair{imported, &ReadImportedList}, std::pair{package, &ReadPackageList}}) {
-    auto entries = reader(file);
+       {std::pair{imported, &ReadImportedLines}, std::pair{package, &ReadPackageList}}) {
+    auto entries = reader(file, start);
     if (!entries) continue;
     data.entries.insert(data.entries.end(), std::make_move_iterator(entries->begin()),
                         std::make_move_iterator(entries->end()));
     data.read.push_back(file);
-    found = true;
-    return;
+    return true;
   }
-  found = false;
+  return false;
 }
 
 }  // namespace
@@ -42,12 +63,11 @@ PostalSources PostalSourcesFor(const std::filesystem::path& dataFolder,
           packageFolder / "SKK-JISYO.office.zipcode"};
 }
 
-PostalData LoadPostalData(const PostalSources& sources) {
+PostalData LoadPostalData(const PostalSources& sources, std::string_view codeStart) {
   PostalData data;
-  bool towns = false, offices = false;
-  LoadList(sources.importedTowns, sources.packageTowns, data, towns);
-  LoadList(sources.importedOffices, sources.packageOffices, data, offices);
-  if (!towns) data.townsMissing = sources.packageTowns;
+  if (!LoadList(sources.importedTowns, sources.packageTowns, codeStart, data))
+    data.townsMissing = sources.packageTowns;
+  LoadList(sources.importedOffices, sources.packageOffices, codeStart, data);
   return data;
 }
 
@@ -64,10 +84,8 @@ std::string ImportedListBytes(const PostalEntries& entries) {
   return bytes;
 }
 
-std::optional<PostalEntries> ReadImportedList(const std::filesystem::path& file) {
-  const auto bytes = ReadFileBytes(file);
-  if (!bytes) return std::nullopt;
-  const Text text = FromUtf8(*bytes);
+PostalEntries ImportedList(std::string_view bytes) {
+  const Text text = FromUtf8(bytes);
   PostalEntries entries;
   for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
     end = std::min(text.find(U'\n', start), text.size());
@@ -87,9 +105,13 @@ std::optional<PostalEntries> ReadImportedList(const std::filesystem::path& file)
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return bytes;
 }
 
 }  // namespace pk

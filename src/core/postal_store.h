@@ -29,12 +29,14 @@ struct PostalData {
   std::filesystem::path townsMissing;
 };
 
-PostalData LoadPostalData(const PostalSources& sources);
+// Reads the lists. With `codeStart`, only the entries whose codes begin with it are read, which
+// takes little more than reading the files: every list is kept in code order, a code a line.
+PostalData LoadPostalData(const PostalSources& sources, std::string_view codeStart = {});
 
 // The search's own form of an imported list: code, address and business name separated by
 // tabs, one entry a line, in UTF-8 so that no character of Japan Post's list is lost.
 std::string ImportedListBytes(const PostalEntries& entries);
-std::optional<PostalEntries> ReadImportedList(const std::filesystem::path& file);
+PostalEntries ImportedList(std::string_view bytes);
 
 // A whole file's bytes; nothing when it is no readable regular file.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);

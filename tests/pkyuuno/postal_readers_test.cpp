@@ -105,12 +105,8 @@ TEST(PostalReaders, TownNamesForTheAddressField) {
 TEST(PostalReaders, AnImportedListKeepsEveryCharacter) {
   const PostalEntries entries{{"0440000", U"北海道虻田郡俱知安町", {}},
                               {"9208580", U"石川県金沢市鞍月１丁目１", U"石川県庁"}};
-  TempFolder folder;
-  folder.Write("towns.txt", ImportedListBytes(entries));
-  EXPECT_EQ(ReadImportedList(folder.path() / "towns.txt"), entries);
-  EXPECT_FALSE(ReadImportedList(folder.path() / "missing.txt"));
-  folder.Write("odd.txt", "not a line\n12345\tx\n1234567\n1234567\tonly address");
-  EXPECT_EQ(ReadImportedList(folder.path() / "odd.txt"),
+  EXPECT_EQ(ImportedList(ImportedListBytes(entries)), entries);
+  EXPECT_EQ(ImportedList("not a line\n12345\tx\n1234567\n1234567\tonly address"),
             (PostalEntries{{"1234567", U"only address", {}}}));
 }
 
@@ -127,6 +123,14 @@ TEST(PostalReaders, TheImportedListStandsInForThePackage) {
   loaded = LoadPostalData(sources);
   EXPECT_EQ(loaded.entries.size(), 3u);
   EXPECT_EQ(loaded.read, (std::vector{sources.importedTowns, sources.packageOffices}));
+
+  // Only the codes that begin so, from the same files.
+  loaded = LoadPostalData(sources, "92");
+  EXPECT_EQ(loaded.entries, (PostalEntries{{"9200962", U"石川県金沢市広坂", {}},
+                                           {"9208580", U"石川県金沢市鞍月１丁目１", U"石川県庁"}}));
+  EXPECT_EQ(LoadPostalData(PostalSourcesFor(folder.path() / "fresh", PostalFixture("")), "452")
+                .entries.size(),
+            3u);
 
   loaded = LoadPostalData(PostalSourcesFor(folder.path() / "elsewhere", folder.path() / "none"));
   EXPECT_TRUE(loaded.entries.empty());

@@ -27,7 +27,11 @@ struct SearchWorld {
                {QStringLiteral("♪Tovari[test %1]").arg(reinterpret_cast<quintptr>(this)), code}) {
     window.show();
     window.activateWindow();
-    QApplication::processEvents();
+    WaitUntilLoaded(window);
+  }
+
+  static void WaitUntilLoaded(const SearchWindow& window) {
+    while (!window.Loaded()) QApplication::processEvents(QEventLoop::AllEvents, 20);
   }
 
   // Types as a user does: each key goes to whichever widget has the focus then.
@@ -161,6 +165,7 @@ TEST(SearchWindow, MissingDataIsNamedAndAnImportFillsTheSearch) {
   world.window.Import({QString::fromStdString(PostalFixture("KEN_ALL.CSV").string()),
                        QString::fromStdString(PostalFixture("JIGYOSYO.CSV").string()),
                        QString::fromStdString(PostalFixture("SKK-JISYO.zipcode").string())});
+  SearchWorld::WaitUntilLoaded(world.window);
   const QString report = world.messages.shown.back().text;
   EXPECT_TRUE(report.contains(QStringLiteral("KEN_ALL.CSV: 住所の郵便番号 7 件を取り込みました")))
       << report.toStdString();
@@ -174,6 +179,7 @@ TEST(SearchWindow, MissingDataIsNamedAndAnImportFillsTheSearch) {
   ScriptedMessageBox messages;
   SearchWindow again(messages, world.data, QString::fromStdString(empty.path().string()),
                      {QStringLiteral("caller"), QStringLiteral("穴明")});
+  SearchWorld::WaitUntilLoaded(again);
   EXPECT_EQ(again.results->model()->rowCount(), 1);
   EXPECT_TRUE(again.status->text().startsWith(QStringLiteral("1 件")));
 }

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "hand_over.h"
@@ -76,44 +77,85 @@ SearchWindow::SearchWindow(MessageBox& messages, const QString& dataFolder,
   connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
   new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
-  LoadLists();
   search->setText(caller_.code);
-  RunSearch();
+  LoadLists();
   if (model_.rowCount() > 0)
     ShowFirstResult();
   else
     search->setFocus();
 }
 
-SearchWindow::~SearchWindow() = default;
+SearchWindow::~SearchWindow() {
+  StopLoading();
+}
 
+void SearchWindow::StopLoading() {
+  if (!loader_) return;
+  loader_->wait();
+  loader_.reset();
+}
+
+// The caller's code is looked up at once; the whole list, which an address search needs, is read
+// and indexed meanwhile on a thread of its own, so the window answers from the first moment.
 void SearchWindow::LoadLists() {
-  PostalData data = LoadPostalData(sources_);
-  missing_.clear();
-  if (!data.townsMissing.empty()) {
-    missing_ = QStringLiteral(
-                   "郵便番号データがありません: %1\n"
-                   "Debian のパッケージ skkdic-extra を入れるか、「データ更新」で日本郵便の "
-                   "utf_all.csv または KEN_ALL.CSV を取り込んでください。")
-                   .arg(QString::fromStdString(data.townsMissing.string()));
+  StopLoading();
+  const PostalQuery query = ReadPostalQuery(search->text().toStdU32String());
+  if (query.kind == PostalQuery::Kind::Code) {
+    PostalData first = LoadPostalData(sources_, query.digits);
+    SetMissing(first);
+    SetIndex(std::make_unique<PostalIndex>(std::move(first.entries)));
   }
+  auto whole = std::make_shared<PostalData>();
+  auto index = std::make_shared<std::unique_ptr<PostalIndex>>();
+  loader_.reset(QThread::create([sources = sources_, whole, index] {
+    *whole = LoadPostalData(sources);
+    *index = std::make_unique<PostalIndex>(std::move(whole->entries));
+  }));
+  connect(loader_.get(), &QThread::finished, this, [this, thread = loader_.get(), whole, index] {
+    // A reading that was given up for a newer one has nothing to say.
+    if (loader_.get() != thread) return;
+    StopLoading();
+    SetMissing(*whole);
+    SetIndex(std::move(*index));
+  });
+  loader_->start();
+}
+
+void SearchWindow::SetMissing(const PostalData& data) {
+  missing_.clear();
+  if (data.townsMissing.empty()) return;
+  missing_ = QStringLiteral(
+                 "郵便番号データがありません: %1\n"
+                 "Debian のパッケージ skkdic-extra を入れるか、「データ更新」で日本郵便の "
+                 "utf_all.csv または KEN_ALL.CSV を取り込んでください。")
+                 .arg(QString::fromStdString(data.townsMissing.string()));
+}
+
+// A new index shows the same search again, with the cursor on the same row.
+void SearchWindow::SetIndex(std::unique_ptr<PostalIndex> index) {
+  const int row = results->currentIndex().row();
   model_.Show(nullptr, {});
-  index_ = std::make_unique<PostalIndex>(std::move(data.entries));
+  index_ = std::move(index);
+  RunSearch();
+  if (row >= 0 && row < model_.rowCount())
+    results->setCurrentIndex(model_.index(row, ResultModel::CodeColumn));
 }
 
 void SearchWindow::RunSearch() {
   const PostalQuery query = ReadPostalQuery(search->text().toStdU32String());
-  model_.Show(index_.get(), index_->Search(query));
+  model_.Show(index_.get(), index_ ? index_->Search(query) : std::vector<size_t>{});
   choose->setEnabled(false);
   QString text;
   if (!missing_.isEmpty())
     text = missing_;
   else if (query.kind == PostalQuery::Kind::None)
     text = kPrompt;
-  else if (model_.rowCount() == 0)
-    text = QStringLiteral("見つかりません");
-  else
+  else if (model_.rowCount() > 0)
     text = QStringLiteral("%1 件　↓で選んで Enter で入力します").arg(model_.rowCount());
+  else if (loader_)
+    text = QStringLiteral("郵便番号データを読み込んでいます...");
+  else
+    text = QStringLiteral("見つかりません");
   status->setText(text);
   status->setStyleSheet(missing_.isEmpty() ? QString() : QStringLiteral("color: #b00000"));
 }
@@ -155,10 +197,7 @@ void SearchWindow::ChooseFiles() {
 
 void SearchWindow::Import(const QStringList& files) {
   const ListImport import = ImportJapanPostFiles(files, sources_);
-  if (import.changed) {
-    LoadLists();
-    RunSearch();
-  }
+  if (import.changed) LoadLists();
   messages_.Show({import.report, kKazeyomiCaption,
                   import.changed ? MessageIcon::Information : MessageIcon::Exclamation,
                   MessageButtons::Ok});

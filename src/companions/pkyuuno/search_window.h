@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QThread;
 
 namespace pk {
 
@@ -27,6 +28,8 @@ class SearchWindow : public QWidget {
 
   // Takes Japan Post's files in, tells the user how it went and searches the new lists.
   void Import(const QStringList& files);
+  // Whether the whole list has been read; until then only the caller's code is known.
+  bool Loaded() const { return !loader_; }
 
   QLineEdit* search;
   QTableView* results;
@@ -40,6 +43,9 @@ class SearchWindow : public QWidget {
 
  private:
   void LoadLists();
+  void StopLoading();
+  void SetMissing(const PostalData& data);
+  void SetIndex(std::unique_ptr<PostalIndex> index);
   void RunSearch();
   void ShowFirstResult();
   void Choose();
@@ -50,6 +56,7 @@ class SearchWindow : public QWidget {
   PostalSources sources_;
   Caller caller_;
   std::unique_ptr<PostalIndex> index_;
+  std::unique_ptr<QThread> loader_;
   QString missing_;  // what to tell the user when the town list is not there
   ResultModel model_;
 };
