@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth poppler-utils
+  skkdic-extra xdotool
   clang-14 libclang-rt-14-dev
   cups cups-client cups-bsd printer-driver-cups-pdf
 )

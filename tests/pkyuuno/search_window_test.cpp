@@ -79,9 +79,12 @@ TEST(SearchWindow, StartedWithACodeItListsThatCodesTownsAndEnterTakesTheOneUnder
   EXPECT_FALSE(world.Result());
 
   world.messages.Expect(MessageAnswer::Ok);
+  bool handedOver = false;
+  QObject::connect(&world.window, &SearchWindow::HandedOver, [&] { handedOver = true; });
   world.Press(Qt::Key_Down);
   world.Press(Qt::Key_Return);
   EXPECT_EQ(world.Result(), (std::vector<Text>{U"452-0961", U"愛知県清須市春日一番割"}));
+  EXPECT_TRUE(handedOver);
   // Nobody listens under the caption: the user learns where the result waits.
   ASSERT_EQ(world.messages.shown.size(), 1u);
   EXPECT_TRUE(world.messages.shown.front().text.contains(QStringLiteral("Shift+F9")));

@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
                                  .string());
   pk::SearchWindow window(messages, dataFolder, PackageFolder(),
                           pk::CallerOf(QCoreApplication::arguments()));
+  // The window is hidden while the result goes over, so closing it would not end the program.
+  QObject::connect(&window, &pk::SearchWindow::HandedOver, &app, &QCoreApplication::quit);
   window.show();
   window.raise();
   window.activateWindow();

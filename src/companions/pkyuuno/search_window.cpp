@@ -184,7 +184,10 @@ void SearchWindow::Choose() {
   if (!entry) return;
   const HandOverOutcome outcome =
       HandOver(*entry, caller_.caption, dataFolder_, messages_, [this] { hide(); });
-  if (outcome == HandOverOutcome::Delivered || outcome == HandOverOutcome::CallerGone) close();
+  if (outcome == HandOverOutcome::Delivered || outcome == HandOverOutcome::CallerGone) {
+    close();
+    emit HandedOver();
+  }
 }
 
 void SearchWindow::ChooseFiles() {

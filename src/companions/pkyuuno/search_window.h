@@ -21,6 +21,8 @@ class MessageBox;
 // The postal-code search: a code or part of an address typed above, every match below with its
 // code, and the chosen one handed to the window that asked.
 class SearchWindow : public QWidget {
+  Q_OBJECT
+
  public:
   SearchWindow(MessageBox& messages, const QString& dataFolder, const QString& packageFolder,
                Caller caller);
@@ -37,6 +39,10 @@ class SearchWindow : public QWidget {
   QPushButton* choose;
   QPushButton* importButton;
   QPushButton* closeButton;
+
+ signals:
+  // The result has been handed over (or left for Shift+F9): the search's work is done.
+  void HandedOver();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
