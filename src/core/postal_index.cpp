@@ -109,10 +109,13 @@ std::vector<size_t> PostalIndex::FindAddress(TextView key) const {
     const size_t entry = static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), at) -
                                              starts_.begin()) -
                          1;
-    if (found.empty() || found.back() != entry) found.push_back(entry);
+    found.push_back(entry);
     // The rest of this entry cannot add anything.
     at = (entry + 1 < starts_.size() ? starts_[entry + 1] : keys.size()) - 1;
   }
+  // Towns are what is looked for most; the businesses that match too come after them.
+  std::stable_partition(found.begin(), found.end(),
+                        [this](size_t entry) { return entries_[entry].business.empty(); });
   return found;
 }
 

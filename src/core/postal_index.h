@@ -26,7 +26,7 @@ PostalQuery ReadPostalQuery(TextView typed);
 Text PostalSearchKey(TextView text);
 
 // Every code and address of the list, found by the start of a code or by any part of an
-// address. Results come in the order of their codes.
+// address. Results come in the order of their codes; for an address, towns before businesses.
 class PostalIndex {
  public:
   explicit PostalIndex(PostalEntries entries);

@@ -18,7 +18,7 @@ PostalEntries EntriesOf(const PostalEntries& all, const std::string& code) {
 
 TEST(PostalReaders, TheSkkListsGiveEveryTownOfACodeAndTheBusinesses) {
   const PostalEntries towns = ReadSkkZipcode(PostalFixtureBytes("SKK-JISYO.zipcode"));
-  EXPECT_EQ(towns.size(), 11u);
+  EXPECT_EQ(towns.size(), 12u);
   EXPECT_EQ(EntriesOf(towns, "4520961"),
             (PostalEntries{{"4520961", U"愛知県清須市春日明河原", {}},
                            {"4520961", U"愛知県清須市春日一番割", {}},
@@ -115,7 +115,7 @@ TEST(PostalReaders, TheImportedListStandsInForThePackage) {
   const auto data = folder.path() / "data";
   const PostalSources sources = PostalSourcesFor(data, PostalFixture(""));
   PostalData loaded = LoadPostalData(sources);
-  EXPECT_EQ(loaded.entries.size(), 13u);
+  EXPECT_EQ(loaded.entries.size(), 14u);
   EXPECT_TRUE(loaded.townsMissing.empty());
   EXPECT_EQ(loaded.read, (std::vector{sources.packageTowns, sources.packageOffices}));
 

@@ -102,6 +102,19 @@ TEST(SearchWindow, TypedCodesAndAddressesListMatchesAsTheyAreTyped) {
   world.Type(QStringLiteral("-0962"));
   EXPECT_EQ(world.Rows(), std::vector<QString>{QStringLiteral("920-0962 石川県金沢市広坂")});
 
+  // Typing on in the list goes on in the search field.
+  world.Press(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), world.window.results);
+  world.Press(Qt::Key_Backspace);
+  EXPECT_EQ(QApplication::focusWidget(), world.window.search);
+  EXPECT_EQ(world.window.search->text(), QStringLiteral("920-096"));
+  world.Press(Qt::Key_Down);
+  world.Type(QStringLiteral("3"));
+  EXPECT_EQ(world.window.search->text(), QStringLiteral("920-0963"));
+  world.Press(Qt::Key_Down);
+  world.Press(Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), world.window.search);
+
   world.window.search->clear();
   world.Type(QStringLiteral("札幌市中央区大通西"));
   EXPECT_EQ(world.Rows(),

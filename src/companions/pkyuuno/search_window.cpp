@@ -1,5 +1,6 @@
 #include "search_window.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,7 +47,10 @@ SearchWindow::SearchWindow(MessageBox& messages, const QString& dataFolder,
   results->setSelectionMode(QAbstractItemView::SingleSelection);
   results->setEditTriggers(QAbstractItemView::NoEditTriggers);
   results->setTabKeyNavigation(false);
+  results->installEventFilter(this);
+  results->setWordWrap(false);
   results->verticalHeader()->hide();
+  results->verticalHeader()->setDefaultSectionSize(results->fontMetrics().height() + 6);
   results->horizontalHeader()->setStretchLastSection(true);
   results->setColumnWidth(ResultModel::CodeColumn, 90);
   results->setColumnWidth(ResultModel::AddressColumn, 330);
@@ -166,13 +170,26 @@ void SearchWindow::ShowFirstResult() {
 }
 
 // From the search field, Down goes to the list; Enter takes a single match at once and
-// otherwise goes to the list, where the user picks one of several.
+// otherwise goes to the list, where the user picks one of several. Typing in the list goes on in
+// the search field, and Up from the first row goes back there.
 bool SearchWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == search && event->type() == QEvent::KeyPress && model_.rowCount() > 0) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
+  if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (watched == search && model_.rowCount() > 0) {
+    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       ShowFirstResult();
-      if (key != Qt::Key_Down && model_.rowCount() == 1) Choose();
+      if (key->key() != Qt::Key_Down && model_.rowCount() == 1) Choose();
+      return true;
+    }
+  }
+  if (watched == results) {
+    const bool typing = (!key->text().isEmpty() && key->text().at(0).isPrint() &&
+                         !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) ||
+                        key->key() == Qt::Key_Backspace;
+    const bool leaving = key->key() == Qt::Key_Up && results->currentIndex().row() <= 0;
+    if (typing || leaving) {
+      search->setFocus();
+      if (typing) QApplication::sendEvent(search, event);
       return true;
     }
   }
