@@ -105,10 +105,10 @@ std::vector<size_t> PostalIndex::FindAddress(TextView key) const {
   std::vector<size_t> found;
   if (key.empty()) return found;
   const TextView keys(keys_);
+  size_t entry = 0;
   for (size_t at = keys.find(key); at != TextView::npos; at = keys.find(key, at + 1)) {
-    const size_t entry = static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), at) -
-                                             starts_.begin()) -
-                         1;
+    // Hits come in order, so the entry holding one is found by walking on from the last.
+    while (entry + 1 < starts_.size() && starts_[entry + 1] <= at) ++entry;
     found.push_back(entry);
     // The rest of this entry cannot add anything.
     at = (entry + 1 < starts_.size() ? starts_[entry + 1] : keys.size()) - 1;
