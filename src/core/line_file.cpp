@@ -1,5 +1,7 @@
 #include "core/line_file.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <string>
 
@@ -18,9 +20,15 @@ std::optional<std::string> ReadPrefix(const std::filesystem::path& path, size_t 
   if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  std::string bytes(limit + 1, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(file.gcount()));
+  // Read in pieces, so that the buffer grows with the file and not with its bound.
+  std::string bytes;
+  std::array<char, 64 << 10> piece;
+  while (bytes.size() <= limit) {
+    const size_t wanted = std::min(piece.size(), limit + 1 - bytes.size());
+    file.read(piece.data(), static_cast<std::streamsize>(wanted));
+    if (file.gcount() <= 0) break;
+    bytes.append(piece.data(), static_cast<size_t>(file.gcount()));
+  }
   return bytes;
 }
 
