@@ -1,3 +1,4 @@
+#include "app/field_text.h"
 #include "app/form1.h"
 
 namespace pk {
@@ -9,8 +10,12 @@ void Form1::WireReactions() {
     connect(field, &QLineEdit::textChanged, this, [this, field] { RemoveLineBreaks(field); });
   for (QLineEdit* field : Text2)
     connect(field, &QLineEdit::textChanged, this, [this, field] { RemoveLineBreaks(field); });
-  for (QComboBox* honorific : ComboKeisyou)
+  for (QComboBox* honorific : ComboKeisyou) {
     connect(honorific, &QComboBox::currentTextChanged, this, [this] { RefreshPreview(); });
+    // A typed honorific is stored in the settings file too.
+    QLineEdit* typed = honorific->lineEdit();
+    connect(typed, &QLineEdit::textChanged, this, [typed] { KeepHoldableText(typed); });
+  }
   for (QCheckBox* check : CheckS)
     connect(check, &QCheckBox::toggled, this, [this] { RefreshPreview(); });
   connect(CheckAutoKanjiCancel, &QCheckBox::toggled, this, [this] { RefreshPreview(); });

@@ -1,6 +1,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include "app/field_text.h"
 #include "app/form1.h"
 
 namespace pk {
@@ -13,13 +14,9 @@ constexpr auto kMaskStyle = "background-color: rgba(255, 255, 128, 110);";
 }  // namespace
 
 // Address fields never keep a line break: pasted or loaded lines are joined without a separator.
-// A lone LF stays, as the files of the companion programs may carry one inside a line.
+// A text put back runs this reaction again, which redraws.
 void Form1::RemoveLineBreaks(QLineEdit* field) {
-  QString text = field->text();
-  text.remove(QStringLiteral("\r\n"));
-  text.remove(u'\r');
-  field->setText(text);
-  RefreshPreview();
+  if (!KeepHoldableText(field)) RefreshPreview();
 }
 
 void Form1::BuildWindowBehaviour() {
@@ -47,9 +44,10 @@ void Form1::BuildWindowBehaviour() {
   }
   for (QLineEdit* field : Text1) field->installEventFilter(this);
   for (QLineEdit* field : Text2) field->installEventFilter(this);
+  // The list itself has the focus and passes keys on to its line edit, so Enter is caught here.
   for (QComboBox* honorific : ComboKeisyou) {
     honorific->setInsertPolicy(QComboBox::NoInsert);
-    honorific->lineEdit()->installEventFilter(this);
+    honorific->installEventFilter(this);
   }
 }
 
@@ -86,8 +84,8 @@ QWidget* Form1::NextByEnter(QObject* from) const {
     }
     if (from == Text2[k]) return k < 5 ? static_cast<QWidget*>(Text2[k + 1]) : Text1[0];
   }
-  if (from == ComboKeisyou[0]->lineEdit()) return Text1[5];
-  if (from == ComboKeisyou[1]->lineEdit()) return Combo1;
+  if (from == ComboKeisyou[0]) return Text1[5];
+  if (from == ComboKeisyou[1]) return Combo1;
   return nullptr;
 }
 

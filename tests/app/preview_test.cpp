@@ -102,11 +102,11 @@ TEST_F(Preview, ThePreviewFrameShowsTheWholePaper) {
   EXPECT_TRUE(ink);
 }
 
-TEST(LineBreaks, AreRemovedFromAddressFieldsButALoneLfStays) {
+TEST(LineBreaks, AreRemovedFromAddressFieldsALoneLfToo) {
   TestWorld world;
   auto form = world.Start();
   form->Text1[1]->setText(QStringLiteral("東京\r\n都\r港区\n一"));
-  EXPECT_EQ(form->Text1[1]->text(), QStringLiteral("東京都港区\n一"));
+  EXPECT_EQ(form->Text1[1]->text(), QStringLiteral("東京都港区一"));
   form->Text2[5]->setText(QStringLiteral("a\r\nb"));
   EXPECT_EQ(form->Text2[5]->text(), QStringLiteral("ab"));
 }

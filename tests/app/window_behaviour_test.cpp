@@ -38,8 +38,8 @@ TEST_F(WindowBehaviour, EnterMovesThroughTheFieldsInReadingOrder) {
     QWidget* to;
   } cases[] = {
       {form->Text1[0], form->Text1[1]},        {form->Text1[3], form->Text1[4]},
-      {form->Text1[4], form->ComboKeisyou[0]}, {form->ComboKeisyou[0]->lineEdit(), form->Text1[5]},
-      {form->Text1[5], form->ComboKeisyou[1]}, {form->ComboKeisyou[1]->lineEdit(), form->Combo1},
+      {form->Text1[4], form->ComboKeisyou[0]}, {form->ComboKeisyou[0], form->Text1[5]},
+      {form->Text1[5], form->ComboKeisyou[1]}, {form->ComboKeisyou[1], form->Combo1},
       {form->Text2[2], form->Text2[3]},        {form->Text2[5], form->Text1[0]},
   };
   for (const auto& c : cases) {
@@ -54,7 +54,7 @@ TEST_F(WindowBehaviour, EnterMovesThroughTheFieldsInReadingOrder) {
   EXPECT_EQ(form->Text1[2]->selectedText(), QStringLiteral("港区"));
   // Enter in a honorific does not add what was typed to its list.
   form->ComboKeisyou[0]->setEditText(QStringLiteral("先生"));
-  Press(form->ComboKeisyou[0]->lineEdit(), Qt::Key_Return);
+  Press(form->ComboKeisyou[0], Qt::Key_Return);
   EXPECT_EQ(form->ComboKeisyou[0]->count(), 4);
 }
 
