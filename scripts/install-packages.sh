@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth poppler-utils
-  skkdic-extra xdotool
+  skkdic-extra xdotool dbus-x11 ibus ibus-mozc qt6-translations-l10n
   clang-14 libclang-rt-14-dev
   cups cups-client cups-bsd printer-driver-cups-pdf
 )
