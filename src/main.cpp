@@ -8,12 +8,14 @@
 #include "platform/printers.h"
 #include "platform/processes.h"
 #include "platform/qt_text_shaper.h"
+#include "platform/qt_translation.h"
 #include "platform/termination_signals.h"
 #include "platform/ui_font.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pk::UseJapaneseUiFont();
+  pk::UseJapaneseQtTexts();
 
   pk::QtMessageBox messages;
   pk::SystemFolders folders;
@@ -32,7 +34,6 @@ int main(int argc, char** argv) {
   };
   pk::TerminationSignals termination({SIGTERM, SIGINT, SIGHUP});
   QObject::connect(&termination, &pk::TerminationSignals::Received, &window, end);
-  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, end);
   QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &pk::Form1::Shutdown);
   window.move(window.screen()->availableGeometry().center() - window.rect().center());
   window.show();

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include "app/bounded_read.h"
 #include "app/control_values.h"
@@ -103,9 +104,19 @@ void Form1::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   StopSubclassing();
+  SaveWorkingState();
+}
+
+void Form1::SaveWorkingState() {
   SaveSettings();
   // The sender profile of the current writing direction.
   WriteSenderProfile(QStringLiteral("tovariS%1.ini").arg(Combo1->currentIndex()));
+}
+
+// The desktop session asks every program to save its work before it may end, and the user may
+// still cancel the logout: save, and go on. The end itself comes as a quit or a signal.
+void Form1::FollowSession() {
+  connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::SaveWorkingState);
 }
 
 }  // namespace pk

@@ -21,6 +21,7 @@ Form1::Form1(Services& services, const QStringList& arguments, QWidget* parent)
   WireToolbar();
   BuildWindowBehaviour();
   StartUp(arguments);
+  FollowSession();
 }
 
 Form1::~Form1() = default;

@@ -107,6 +107,8 @@ class Form1 : public QWidget {
   void CopyOlderSettings();
   void FirstActivation();
   void Shutdown();
+  // What the shutdown saves, without ending.
+  void SaveWorkingState();
 
   // --- Paper ---
   void SelectPaper();
@@ -262,6 +264,7 @@ class Form1 : public QWidget {
   // A change of the adjustment table's cell in column c (0 TextPt, 1 TextPy, 2 TextPs), row i.
   void AdjustmentCellChanged(int c, int i);
   void StartUp(const QStringList& arguments);
+  void FollowSession();
   void ShowPreviewImage();
   void RunPreviewLayout(int direction);
   void WireToolbar();

@@ -27,6 +27,10 @@ void Paint(QWidget* widget, const QColor& background, const QColor& foreground =
 
 void Form1::BuildControls() {
   setWindowTitle(kCaption);
+  // A fixed border with no maximise button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   setFixedSize(Mm(264), Mm(178));
   Paint(this, kWindowGreen);
 
@@ -121,7 +125,9 @@ void Form1::BuildTopBand() {
 
   caption("用紙", 19.1);
   ComboP = new QComboBox(Picture1);
-  ComboP->setFont(QFont(QStringLiteral("IPAGothic"), 9));
+  // A fixed-pitch face keeps the sizes of the rows in one column; at 8 points the name and the
+  // size of every row show whole in the closed list.
+  ComboP->setFont(QFont(QStringLiteral("IPAGothic"), 8));
   place(ComboP, 19.1, 42.6);
   ComboP->view()->setMinimumWidth(ComboP->fontMetrics().horizontalAdvance(QString(33, u'0')));
 
@@ -255,21 +261,31 @@ void Form1::BuildPanels() {
   auto* note = new QLabel(QStringLiteral("※単位はmmで指定します。(-)～(+)mm"), PictureAdjust);
   note->setStyleSheet(QStringLiteral("color: red"));
   note->setGeometry(Mm(3), Mm(7.6), Mm(100), Mm(5));
+  // Each column as wide as its longest header, "差出人（縦方向）", in a slightly smaller type;
+  // the paper names need no more than 25 mm.
+  constexpr double kColumnX = 29;
+  constexpr double kColumnWidth = 25.5;
   const char* headers[] = {"全体（縦方向）", "全体（横方向）", "差出人（縦方向）"};
+  QFont header_font = font();
+  header_font.setPointSizeF(header_font.pointSizeF() * 8 / 9);
   for (int c = 0; c < 3; ++c) {
     auto* header = new QLabel(QString::fromUtf8(headers[c]), PictureAdjust);
-    header->setGeometry(Mm(40 + 21.5 * c), Mm(13), Mm(21.5), Mm(5));
+    header->setObjectName(QStringLiteral("AdjustmentHeader"));
+    header->setFont(header_font);
+    header->setAlignment(Qt::AlignCenter);
+    header->setGeometry(Mm(kColumnX + kColumnWidth * c), Mm(13), Mm(kColumnWidth), Mm(5));
   }
   LabelAdjust = new QLabel(QStringLiteral("*"), PictureAdjust);
   LabelAdjust->resize(Mm(3), Mm(5.6));
   for (int i = 0; i < kPaperCount; ++i) {
     const double y = 18.5 + 6.2 * i;
     LabelPName[i] = new QLabel(PictureAdjust);
-    LabelPName[i]->setGeometry(Mm(4), Mm(y), Mm(34), Mm(5.6));
+    LabelPName[i]->setGeometry(Mm(4), Mm(y), Mm(kColumnX - 4), Mm(5.6));
     std::array<QLineEdit*, 15>* columns[] = {&TextPt, &TextPy, &TextPs};
     for (int c = 0; c < 3; ++c) {
       auto* cell = new AdjustmentCell(QStringLiteral("0"), PictureAdjust);
-      cell->setGeometry(Mm(42 + 21.5 * c), Mm(y), Mm(15), Mm(5.6));
+      cell->setGeometry(Mm(kColumnX + kColumnWidth * c + (kColumnWidth - 15) / 2), Mm(y), Mm(15),
+                        Mm(5.6));
       (*columns[c])[i] = cell;
     }
   }

@@ -55,8 +55,11 @@ QToolButton* MakePictureButton(QWidget* parent, int index, const QString& toolti
   button->setText(ButtonText(index));
   if (!tooltip.isEmpty()) button->setToolTip(tooltip);
   button->setAutoRaise(index <= 4 || index == 7);
+  // The bar's buttons keep the dark bar behind them under the mouse too: the hover mask tints
+  // them, where a light hover panel would leave a white caption on a pale ground.
   if (index <= 4 || index == 7)
-    button->setStyleSheet(QStringLiteral("QToolButton { color: white; font-weight: bold; }"));
+    button->setStyleSheet(QStringLiteral(
+        "QToolButton { color: white; font-weight: bold; border: none; background: transparent; }"));
   return button;
 }
 

@@ -1,5 +1,6 @@
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPainter>
 
 #include "app/field_text.h"
 #include "app/form1.h"
@@ -7,9 +8,20 @@
 namespace pk {
 namespace {
 
-// The light yellow of the hover masks, laid over a button so that its picture shows through
-// tinted.
-constexpr auto kMaskStyle = "background-color: rgba(255, 255, 128, 110);";
+// A hover mask: light yellow laid over a button in mask-pen mode, so that every pixel under it
+// keeps only what it shares with the yellow. The caption stays readable, tinted, where a
+// translucent cover would wash it out.
+class HoverMask : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.fillRect(rect(), QColor(0xFF, 0xFF, 0x80));
+  }
+};
 
 }  // namespace
 
@@ -24,10 +36,8 @@ void Form1::BuildWindowBehaviour() {
       {0, this},     {1, PictureOption}, {2, PictureCom},  {3, PictureAdjust},
       {4, PictureS}, {30, CommandS[0]},  {31, CommandS[1]}};
   for (const auto& [index, container] : containers) {
-    auto* mask = new QWidget(container);
+    auto* mask = new HoverMask(container);
     mask->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mask->setAttribute(Qt::WA_StyledBackground);
-    mask->setStyleSheet(QString::fromLatin1(kMaskStyle));
     mask->hide();
     ShapeCMask[index] = mask;
   }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QSessionManager>
 
 #include "app/form1.h"
 #include "support/scripted_services.h"
+#include "support/stored_lines.h"
 
 namespace pk {
 namespace {
@@ -113,6 +116,30 @@ TEST(Shutdown, AlwaysSavesTheSettingsAndTheCurrentDirectionsProfile) {
   EXPECT_TRUE(std::filesystem::exists(world.DataFolder() / "tovari.ini"));
   EXPECT_TRUE(std::filesystem::exists(world.DataFolder() / "tovariS1.ini"));
   EXPECT_FALSE(std::filesystem::exists(world.DataFolder() / "tovariS0.ini"));
+}
+
+// What the desktop session does before it may end: it asks every running program to save its
+// work, and may still be cancelled afterwards. Nothing reads the manager it passes along.
+void RequestCommitData() {
+  alignas(QSessionManager) unsigned char manager[sizeof(QSessionManager)] = {};
+  ASSERT_TRUE(QMetaObject::invokeMethod(qGuiApp, "commitDataRequest", Qt::DirectConnection,
+                                        QGenericArgument("QSessionManager&", manager)));
+}
+
+TEST(Shutdown, TheSessionsSaveRequestSavesAndTheProgramGoesOn) {
+  TestWorld world;
+  auto form = world.Start();
+  form->show();
+  const auto settings = world.temp.path() / "appdata/pktovari28/tovari.ini";
+  for (const char* name : {"山田太郎", "佐藤花子"}) {
+    form->Text1[4]->setText(QString::fromUtf8(name));
+    RequestCommitData();
+    ASSERT_TRUE(std::filesystem::exists(settings));
+    EXPECT_EQ(CrLfLines(world.temp.Read("appdata/pktovari28/tovari.ini")).at(15),
+              "%#$#$%" + Cp932(name));
+    EXPECT_TRUE(std::filesystem::exists(world.DataFolder() / "tovariS1.ini"));
+    EXPECT_TRUE(form->isVisible());
+  }
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
 
 #include "app/form1.h"
+#include "platform/ui_font.h"
 #include "support/scripted_services.h"
 
 namespace pk {
@@ -73,6 +77,65 @@ TEST_F(WindowBehaviour, HoverMasksTintTheButtonUnderTheMouseUntilItLeaves) {
   EXPECT_FALSE(form->ShapeCMask[31]->isHidden());
   Send(form->CommandOption[6], QEvent::Enter);
   EXPECT_EQ(form->HoverIndex, 1);
+}
+
+TEST_F(WindowBehaviour, TheHoverTintKeepsTheButtonsCaptionReadable) {
+  QToolButton* print = form->CommandOption[4];
+  const QRect area = print->geometry();
+  const QImage before = form->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+  // The mouse comes over the button: the button shows its hover state and the mask its tint.
+  QTest::mouseMove(print, print->rect().center());
+  ASSERT_TRUE(print->underMouse());
+  ASSERT_FALSE(form->ShapeCMask[0]->isHidden());
+  const QImage after = form->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+  // Mask-pen mode: each pixel keeps what it shares with the light yellow, so the white caption
+  // turns yellow and stays brighter than the dark bar around it.
+  int differing = 0;
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x)
+      differing += after.pixel(x, y) != (before.pixel(x, y) & 0xFFFFFF80u);
+  EXPECT_EQ(differing, 0);
+  EXPECT_NE(before, after);
+}
+
+TEST(WindowLook, AFixedWindowWhoseCaptionsShowWhole) {
+  // The interface face the program itself sets.
+  UseJapaneseUiFont();
+  TestWorld world;
+  auto form = world.Start();
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+
+  const auto headers =
+      form->PictureAdjust->findChildren<QLabel*>(QStringLiteral("AdjustmentHeader"));
+  ASSERT_EQ(headers.size(), 3);
+  EXPECT_EQ(headers.back()->text(), QStringLiteral("差出人（縦方向）"));
+  for (qsizetype c = 0; c < headers.size(); ++c) {
+    const QLabel* header = headers[c];
+    EXPECT_LE(header->fontMetrics().horizontalAdvance(header->text()),
+              header->contentsRect().width())
+        << header->text().toStdString();
+    EXPECT_TRUE(form->PictureAdjust->rect().contains(header->geometry()));
+    if (c > 0) {
+      EXPECT_FALSE(header->geometry().intersects(headers[c - 1]->geometry()));
+    }
+    // Every cell stands under its header.
+    EXPECT_GE(form->TextPs[0]->x(), headers.back()->x());
+  }
+
+  // The closed paper list shows each row's name and size, as "官製はがき　　100 x 148".
+  QStyleOptionComboBox option;
+  option.initFrom(form->ComboP);
+  option.editable = false;
+  const QRect shown = form->ComboP->style()->subControlRect(
+      QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, form->ComboP);
+  for (int i = 0; i < form->ComboP->count(); ++i) {
+    const QString row = form->ComboP->itemText(i);
+    const QString nameAndSize = row.left(row.indexOf(u'x') + 5);
+    EXPECT_LE(form->ComboP->fontMetrics().horizontalAdvance(nameAndSize), shown.width())
+        << nameAndSize.toStdString();
+  }
 }
 
 TEST_F(WindowBehaviour, TheToolbarTogglesTheSettingsPanelAndClosesPanels) {
