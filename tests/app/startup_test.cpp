@@ -78,7 +78,8 @@ TEST(StartUp, BadFilesAndAMissingDataFolderStartQuietly) {
   auto form = world.Start();
   EXPECT_EQ(form->PaperIndex(), 0);
   EXPECT_EQ(form->Combo1->currentIndex(), 1);
-  EXPECT_EQ(form->Text2[0]->text(), QStringLiteral("\uFFFD \uFFFD"));
+  // A byte the code page cannot read shows as "?", as the field will store it.
+  EXPECT_EQ(form->Text2[0]->text(), QStringLiteral("? ?"));
   EXPECT_TRUE(form->CheckS[1]->isChecked());
   EXPECT_TRUE(world.messages.shown.empty());
 
