@@ -193,4 +193,114 @@ std::optional<AddressRecord> ReadAddressRecord(const fs::path& folder, TextView 
   return ParseAddressRecord(*lines);
 }
 
+namespace {
+
+// The keys of the book's own lines, in BookField order.
+constexpr std::array<TextView, kBookFieldCount> kFieldKeys = {
+    U"Yomi1=",  U"Yomi2=", U"Kaisya=", U"KaisyaYomi=", U"Busyo=",
+    U"BusyoYomi=", U"Tel=", U"Mail=",   U"Memo="};
+constexpr TextView kStatusKey = U"Status";
+constexpr char32_t kUndecodable = 0xFFFD;
+
+// "Status2027=喪中": the year and the status, when the line is one.
+std::optional<std::pair<int, Text>> StatusLine(TextView line) {
+  if (!line.starts_with(kStatusKey)) return std::nullopt;
+  const size_t equals = line.find(U'=');
+  if (equals == TextView::npos) return std::nullopt;
+  const TextView year = line.substr(kStatusKey.size(), equals - kStatusKey.size());
+  if (year.empty() || year.size() > 4 || !std::all_of(year.begin(), year.end(), IsDigit))
+    return std::nullopt;
+  return std::pair{std::stoi(ToUtf8(year)), DecodeTextLine(line.substr(equals + 1))};
+}
+
+// Takes one filler line into the record: a book field, a status or another line.
+void TakeFillerLine(BookRecord& record, const Text& line) {
+  for (size_t k = 0; k < kFieldKeys.size(); ++k)
+    if (line.starts_with(kFieldKeys[k])) {
+      record.fields[k] = DecodeTextLine(TextView(line).substr(kFieldKeys[k].size()));
+      return;
+    }
+  if (auto status = StatusLine(line)) {
+    record.status[status->first] = std::move(status->second);
+    return;
+  }
+  if (!line.empty()) record.other.push_back(line);
+}
+
+}  // namespace
+
+std::vector<Text> BookRecordLines(const BookRecord& record) {
+  std::vector<Text> lines;
+  for (const Text& field : record.address.Text1) lines.push_back(EncodeTextLine(field));
+  for (size_t k = 0; k < kFieldKeys.size(); ++k)
+    if (!record.fields[k].empty())
+      lines.push_back(Text(kFieldKeys[k]) + EncodeTextLine(record.fields[k]));
+  for (const auto& [year, status] : record.status)
+    if (!status.empty())
+      lines.push_back(Text(kStatusKey) + FromUtf8(std::to_string(year)) + U"=" +
+                      EncodeTextLine(status));
+  lines.insert(lines.end(), record.other.begin(), record.other.end());
+  lines.emplace_back(TextEnd);
+  for (const Text& honorific : record.address.ComboKeisyou)
+    lines.push_back(honorific.empty() ? Text(U"-") : honorific);
+  return lines;
+}
+
+std::optional<BookRecord> ParseBookRecord(const std::vector<Text>& lines, size_t first) {
+  if (first > lines.size()) return std::nullopt;
+  const auto body = std::vector<Text>(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end());
+  for (const Text& line : body)
+    if (line.find(kUndecodable) != Text::npos) return std::nullopt;
+  // The end the window finds: a sixth line "[TextEnd]", or the first one after the six fields.
+  auto end = body.end();
+  if (body.size() > 5 && body[5] == TextEnd)
+    end = body.begin() + 5;
+  else if (body.size() > 6)
+    end = std::find(body.begin() + 6, body.end(), TextEnd);
+  if (end == body.end()) return std::nullopt;
+
+  BookRecord record;
+  record.address = ParseAddressRecord(body);
+  const auto fieldEnd = body.begin() + std::min<std::ptrdiff_t>(6, end - body.begin());
+  for (auto line = fieldEnd; line != end; ++line) TakeFillerLine(record, *line);
+  return record;
+}
+
+std::optional<BookRecord> ReadBookRecord(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(fs::symlink_status(path, error))) return std::nullopt;
+  const auto size = fs::file_size(path, error);
+  if (error || size > kAddressBookFileCap) return std::nullopt;
+  const auto lines = ReadCappedLines(path, kAddressBookFileCap, kRecordLineCap);
+  if (!lines) return std::nullopt;
+  return ParseBookRecord(*lines);
+}
+
+Text NewRecordName(const std::vector<Text>& taken) {
+  long long highest = 0;
+  for (const Text& name : taken) {
+    if (!name.starts_with(RecordMark)) continue;
+    const TextView number = TextView(name).substr(RecordMark.size());
+    if (number.empty() || number.size() > 12 || !std::all_of(number.begin(), number.end(), IsDigit))
+      continue;
+    highest = std::max(highest, std::stoll(ToUtf8(number)));
+  }
+  std::string number = std::to_string(highest + 1);
+  if (number.size() < 5) number.insert(0, 5 - number.size(), '0');
+  return Text(RecordMark) + FromUtf8(number);
+}
+
+std::vector<Text> HandOverLines(std::uint8_t batchSource, int group, const BookRecord& record) {
+  std::vector<Text> lines = {FromUtf8(std::to_string(batchSource)),
+                             FromUtf8(std::to_string(group))};
+  const std::vector<Text> body = BookRecordLines(record);
+  lines.insert(lines.end(), body.begin(), body.end());
+  return lines;
+}
+
+fs::path SenderFolder(const fs::path& addressBookFolder, bool vertical) {
+  return addressBookFolder / "Add_Data" /
+         fs::path(ToUtf8(vertical ? U"♪Tovari_差出人縦" : U"♪Tovari_差出人横"));
+}
+
 }  // namespace pk

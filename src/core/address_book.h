@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -11,8 +12,6 @@
 #include "core/version.h"
 
 namespace pk {
-
-// The program's major version, which the address book's version marker carries.
 
 // Record files of a group begin with this mark; the field block of a record ends with TextEnd.
 inline constexpr TextView RecordMark = U"■";
@@ -67,5 +66,53 @@ std::optional<std::filesystem::path> RecordFileIn(const std::filesystem::path& f
 // Reads the record file `name` of the group folder; nothing when RecordFileIn refuses it or it
 // cannot be read.
 std::optional<AddressRecord> ReadAddressRecord(const std::filesystem::path& folder, TextView name);
+
+// The address book's own fields of a record, kept in the lines before "[TextEnd]" that the
+// window skips over: one "key=value" line each, the value stored as a text line.
+enum class BookField {
+  Reading1,
+  Reading2,
+  Company,
+  CompanyReading,
+  Department,
+  DepartmentReading,
+  Telephone,
+  Mail,
+  Memo,
+};
+inline constexpr size_t kBookFieldCount = 9;
+
+// A record as the address book keeps it: the address the window reads, the book's own fields,
+// the sending status of each year ("送付済", "受取済", "喪中", "送付しない"...), and any other
+// filler lines, kept as they stand so that writing the record back loses nothing.
+struct BookRecord {
+  AddressRecord address;
+  std::array<Text, kBookFieldCount> fields;
+  std::map<int, Text> status;
+  std::vector<Text> other;
+  Text& Field(BookField field) { return fields[static_cast<size_t>(field)]; }
+  const Text& Field(BookField field) const { return fields[static_cast<size_t>(field)]; }
+};
+
+// A record's lines: six fields, the book's own lines, the other filler, "[TextEnd]", the two
+// honorifics ("-" for none).
+std::vector<Text> BookRecordLines(const BookRecord& record);
+
+// Reads a record the address book may write back: nothing when its bytes are not all code page
+// 932 or it has no "[TextEnd]" (a foreign file); empty filler lines are dropped.
+std::optional<BookRecord> ParseBookRecord(const std::vector<Text>& lines, size_t first = 0);
+
+// Reads a record file of a group folder for the address book; nothing when it is no regular
+// file, is larger than a record can be, or ParseBookRecord refuses it.
+std::optional<BookRecord> ReadBookRecord(const std::filesystem::path& path);
+
+// The name of a new record file: "■" and a number one above the highest "■" + number there is.
+Text NewRecordName(const std::vector<Text>& taken);
+
+// add5.sys as the address book writes it before starting the window.
+std::vector<Text> HandOverLines(std::uint8_t batchSource, int group, const BookRecord& record);
+
+// The folders of the saved senders, one per writing direction.
+std::filesystem::path SenderFolder(const std::filesystem::path& addressBookFolder, bool vertical);
 
 }  // namespace pk

@@ -14,4 +14,9 @@ std::vector<Text> SendDataLines(const std::array<Text, 6>& fields,
   return lines;
 }
 
+std::optional<BookRecord> ParseSendData(const std::vector<Text>& lines) {
+  if (lines.empty() || lines.front() != U"[SendData]") return std::nullopt;
+  return ParseBookRecord(lines, 1);
+}
+
 }  // namespace pk

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "core/address_book.h"
 #include "core/text.h"
 
 namespace pk {
@@ -12,5 +14,9 @@ namespace pk {
 // honorifics, "-" standing for an empty one.
 std::vector<Text> SendDataLines(const std::array<Text, 6>& fields,
                                 const std::array<Text, 2>& honorifics);
+
+// The addressee of add5r.sys as the address book takes it; nothing when the file does not begin
+// with "[SendData]" or its record cannot be read (see ParseBookRecord).
+std::optional<BookRecord> ParseSendData(const std::vector<Text>& lines);
 
 }  // namespace pk

@@ -1,0 +1,166 @@
+#include "companions/pkadd/book_store.h"
+
+#include <algorithm>
+
+#include "core/line_file.h"
+
+namespace pk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The undo history is kept for the session, up to this many steps.
+constexpr size_t kUndoSteps = 100;
+
+bool IsRecordFile(const fs::path& path) {
+  std::error_code error;
+  return fs::is_regular_file(fs::symlink_status(path, error));
+}
+
+}  // namespace
+
+BookStore::BookStore(fs::path addressBookFolder) : root_(std::move(addressBookFolder)) {}
+
+bool BookStore::LoadGroups() {
+  if (const auto lines = ReadLines(GroupListFile(root_))) {
+    groups_ = ParseGroupList(*lines);
+    if (!groups_.empty()) return true;
+  }
+  std::error_code error;
+  fs::create_directories(FolderOf(1), error);
+  groups_ = {{1, U"グループ1"}};
+  return WriteLines(GroupListFile(root_), GroupListLines(groups_));
+}
+
+fs::path BookStore::FolderOf(int group) const {
+  return GroupFolder(root_, group);
+}
+
+std::vector<BookEntry> BookStore::LoadGroup(int group) const {
+  std::vector<BookEntry> entries;
+  const fs::path folder = FolderOf(group);
+  for (Text& name : ListGroupFiles(folder)) {
+    BookEntry entry{std::move(name), std::nullopt};
+    if (const auto path = RecordFileIn(folder, entry.file)) entry.record = ReadBookRecord(*path);
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+std::optional<int> BookStore::AddGroup(const Text& name) {
+  const int number = FreeGroupNumber(root_, groups_);
+  std::error_code error;
+  if (number == 0 || !fs::create_directories(FolderOf(number), error)) return std::nullopt;
+  std::vector<AddressGroup> groups = groups_;
+  groups.push_back({number, name});
+  Step step;
+  const bool written = WriteGroups(step, groups);
+  Commit(std::move(step));
+  if (!written) return std::nullopt;
+  return number;
+}
+
+bool BookStore::RenameGroup(int group, const Text& name) {
+  std::vector<AddressGroup> groups = groups_;
+  for (AddressGroup& g : groups)
+    if (g.number == group) g.name = name;
+  Step step;
+  const bool written = WriteGroups(step, groups);
+  Commit(std::move(step));
+  return written;
+}
+
+bool BookStore::DeleteGroup(int group) {
+  Step step;
+  bool done = true;
+  for (const BookEntry& entry : LoadGroup(group))
+    if (entry.record) done = Delete(step, FolderOf(group) / ToUtf8(entry.file)) && done;
+  std::vector<AddressGroup> groups = groups_;
+  std::erase_if(groups, [group](const AddressGroup& g) { return g.number == group; });
+  done = done && WriteGroups(step, groups);
+  Commit(std::move(step));
+  return done;
+}
+
+std::optional<Text> BookStore::SaveRecord(int group, const Text& file, const BookRecord& record) {
+  const fs::path folder = FolderOf(group);
+  const Text name = file.empty() ? NewRecordName(ListGroupFiles(folder)) : file;
+  const auto path = file.empty() ? std::optional(folder / ToUtf8(name)) : RecordFileIn(folder, name);
+  // A file that is no longer a readable record of ours is not written over.
+  if (!path || (!file.empty() && !ReadBookRecord(*path))) return std::nullopt;
+  Step step;
+  Remember(step, *path);
+  const bool written = WriteLines(*path, BookRecordLines(record));
+  Commit(std::move(step));
+  if (!written) return std::nullopt;
+  return name;
+}
+
+bool BookStore::DeleteRecord(int group, const Text& file) {
+  const auto path = RecordFileIn(FolderOf(group), file);
+  if (!path || !ReadBookRecord(*path)) return false;
+  Step step;
+  const bool deleted = Delete(step, *path);
+  Commit(std::move(step));
+  return deleted;
+}
+
+std::optional<Text> BookStore::MoveRecord(int from, const Text& file, int to) {
+  const auto source = RecordFileIn(FolderOf(from), file);
+  if (from == to || !source) return std::nullopt;
+  const auto record = ReadBookRecord(*source);
+  if (!record) return std::nullopt;
+  std::error_code error;
+  fs::create_directories(FolderOf(to), error);
+  const Text name = NewRecordName(ListGroupFiles(FolderOf(to)));
+  const fs::path target = FolderOf(to) / ToUtf8(name);
+  Step step;
+  Remember(step, target);
+  // The copy is whole before the original goes, so a failure keeps the record somewhere.
+  const bool moved = WriteLines(target, BookRecordLines(*record)) && Delete(step, *source);
+  Commit(std::move(step));
+  if (!moved) return std::nullopt;
+  return name;
+}
+
+bool BookStore::Undo() {
+  if (steps_.empty()) return false;
+  Step step = std::move(steps_.back());
+  steps_.pop_back();
+  bool restored = true;
+  for (auto before = step.rbegin(); before != step.rend(); ++before) {
+    std::error_code error;
+    if (before->lines)
+      restored = WriteLines(before->path, *before->lines) && restored;
+    else
+      fs::remove(before->path, error);
+  }
+  if (const auto lines = ReadLines(GroupListFile(root_))) groups_ = ParseGroupList(*lines);
+  return restored;
+}
+
+void BookStore::Remember(Step& step, const fs::path& path) const {
+  step.push_back({path, IsRecordFile(path) ? ReadLines(path) : std::nullopt});
+}
+
+bool BookStore::WriteGroups(Step& step, const std::vector<AddressGroup>& groups) {
+  const fs::path file = GroupListFile(root_);
+  Remember(step, file);
+  if (!WriteLines(file, GroupListLines(groups))) return false;
+  groups_ = groups;
+  return true;
+}
+
+bool BookStore::Delete(Step& step, const fs::path& path) {
+  Remember(step, path);
+  std::error_code error;
+  return fs::remove(path, error);
+}
+
+void BookStore::Commit(Step step) {
+  if (step.empty()) return;
+  steps_.push_back(std::move(step));
+  if (steps_.size() > kUndoSteps) steps_.erase(steps_.begin());
+}
+
+}  // namespace pk

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "core/address_book.h"
+#include "core/address_groups.h"
+#include "core/text.h"
+
+namespace pk {
+
+// One "■" file of a group folder: its record, or nothing when the file cannot be read as one
+// (it is then shown as such and never written).
+struct BookEntry {
+  Text file;
+  std::optional<BookRecord> record;
+};
+
+// The address book's files on disk: the group list and the records of each group. Every change
+// is one step that Undo takes back, file by file, as it was before.
+class BookStore {
+ public:
+  explicit BookStore(std::filesystem::path addressBookFolder);
+
+  const std::vector<AddressGroup>& Groups() const { return groups_; }
+  // Reads the group list; a book without one starts with a single group.
+  bool LoadGroups();
+  std::filesystem::path FolderOf(int group) const;
+  std::vector<BookEntry> LoadGroup(int group) const;
+
+  // Each returns false when a file could not be written; what was written stays undoable.
+  std::optional<int> AddGroup(const Text& name);
+  bool RenameGroup(int group, const Text& name);
+  // Takes the group off the list and deletes its readable records; other files stay.
+  bool DeleteGroup(int group);
+  // Writes the record under `file`, or under a new name when `file` is empty; the name used.
+  std::optional<Text> SaveRecord(int group, const Text& file, const BookRecord& record);
+  bool DeleteRecord(int group, const Text& file);
+  // Moves a readable record to another group under a name free there.
+  std::optional<Text> MoveRecord(int from, const Text& file, int to);
+
+  bool CanUndo() const { return !steps_.empty(); }
+  bool Undo();
+
+ private:
+  struct Before {
+    std::filesystem::path path;
+    std::optional<std::vector<Text>> lines;  // nothing: the file did not exist
+  };
+  using Step = std::vector<Before>;
+
+  // Notes what the file holds now into the step, before the file is changed.
+  void Remember(Step& step, const std::filesystem::path& path) const;
+  bool WriteGroups(Step& step, const std::vector<AddressGroup>& groups);
+  bool Delete(Step& step, const std::filesystem::path& path);
+  void Commit(Step step);
+
+  std::filesystem::path root_;
+  std::vector<AddressGroup> groups_;
+  std::vector<Step> steps_;
+};
+
+}  // namespace pk

@@ -1,0 +1,98 @@
+#include <QDir>
+#include <QFileInfo>
+#include <filesystem>
+
+#include "companions/pkadd/kasane_window.h"
+#include "core/line_file.h"
+#include "platform/folders.h"
+#include "platform/message_box.h"
+#include "platform/processes.h"
+
+namespace pk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The group folder a print run hands over: it holds copies of the ticked records alone, named in
+// the table's order, so the window's count and its printing cover exactly those.
+constexpr int kPrintGroup = 0;
+
+QString WindowProgram(const QString& programFolder) {
+#ifdef Q_OS_WIN
+  return programFolder + QStringLiteral("/pktovari.exe");
+#else
+  return programFolder + QStringLiteral("/pktovari");
+#endif
+}
+
+// Empties the print folder of the records an earlier run left there.
+bool ClearPrintFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  for (const Text& name : ListGroupFiles(folder)) {
+    if (!fs::remove(folder / ToUtf8(name), error)) return false;
+  }
+  return fs::is_directory(folder, error);
+}
+
+}  // namespace
+
+void KasaneWindow::PrintGroup() {
+  if (!LeaveRecord()) return;
+  const std::vector<Text> ticked = Records->TickedFiles();
+  if (ticked.empty()) {
+    Warn(QStringLiteral("印刷する宛先の「印刷」欄にチェックを付けて下さい"));
+    return;
+  }
+  const fs::path from = store_.FolderOf(CurrentGroup());
+  const fs::path folder = store_.FolderOf(kPrintGroup);
+  std::vector<Text> names;
+  std::optional<BookRecord> first;
+  bool written = ClearPrintFolder(folder);
+  for (const Text& file : ticked) {
+    const auto path = RecordFileIn(from, file);
+    const auto record = path ? ReadBookRecord(*path) : std::nullopt;
+    if (!record || !written) {
+      written = false;
+      break;
+    }
+    if (!first) first = record;
+    names.push_back(NewRecordName(names));
+    written = WriteLines(folder / ToUtf8(names.back()), BookRecordLines(*record));
+  }
+  const fs::path data = folders_.dataFolder.toStdString();
+  written = written && WriteLines(data / "pkAddNList.sys", names) &&
+            WriteLines(data / "add5.sys", HandOverLines(2, kPrintGroup, *first));
+  if (!written) {
+    Warn(QStringLiteral("♪Tovari に渡すファイルを書き込めませんでした"));
+    return;
+  }
+  StartWindow({QStringLiteral("pkapp5")});
+}
+
+void KasaneWindow::PrintOne() {
+  if (!hasRecord_ || !Editor->isEnabled()) {
+    Warn(QStringLiteral("印刷する宛先を選んで下さい"));
+    return;
+  }
+  if (!LeaveRecord()) return;
+  const fs::path data = folders_.dataFolder.toStdString();
+  if (!WriteLines(data / "add5.sys", HandOverLines(0, CurrentGroup(), Editor->Edited()))) {
+    Warn(QStringLiteral("♪Tovari に渡すファイルを書き込めませんでした"));
+    return;
+  }
+  StartWindow({QStringLiteral("pkapp5")});
+}
+
+bool KasaneWindow::StartWindow(const QStringList& arguments) {
+  const QString program = WindowProgram(services_.folders.ProgramFolder());
+  if (!QFileInfo(program).isExecutable()) {
+    Warn(QStringLiteral("♪Tovari が見つかりません\r\n%1").arg(QDir::toNativeSeparators(program)));
+    return false;
+  }
+  if (services_.processes.Start(program, arguments, services_.folders.ProgramFolder())) return true;
+  Warn(QStringLiteral("♪Tovari を起動できませんでした"));
+  return false;
+}
+
+}  // namespace pk

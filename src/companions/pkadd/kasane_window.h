@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+#include "companions/pkadd/book_folders.h"
+#include "companions/pkadd/book_store.h"
+#include "companions/pkadd/record_editor.h"
+#include "companions/pkadd/record_table.h"
+
+namespace pk {
+
+class Folders;
+class KeyMessageChannel;
+class MessageBox;
+class Processes;
+
+// The services the address book uses, handed in so that tests can script them.
+struct BookServices {
+  MessageBox& messages;
+  Folders& folders;
+  Processes& processes;
+};
+
+// ♪Kasane, the address book: groups, the records of the chosen group in a table, a record
+// editor, printing through the window and the addressees the window hands back.
+class KasaneWindow : public QWidget {
+ public:
+  static inline const QString kCaption = QStringLiteral("♪Kasane[Pelkora♪アプリ]");
+
+  KasaneWindow(BookServices services, BookFolders folders, int year, QWidget* parent = nullptr);
+  ~KasaneWindow() override;
+
+  // Listens for the window's key messages under the caption; false when another copy does.
+  bool ListenForKeys();
+
+  // Groups.
+  void AddGroup();
+  void DeleteGroup();
+  void SelectGroup(int row);
+  int CurrentGroup() const;
+  // Records.
+  void NewRecord();
+  bool SaveRecord();
+  void DeleteRecord();
+  void MoveRecord();
+  void UndoLastChange();
+  // Hands the ticked records (BatchSource 2) or the record in the editor (0) to the window.
+  void PrintGroup();
+  void PrintOne();
+  // The window's addressee in add5r.sys, shown as a new record of the current group.
+  void TakeSendData();
+  void TakeKeyMessage(const QByteArray& message);
+  void ListSavedSenders();
+
+  QListWidget* GroupList = nullptr;
+  QPushButton* GroupAdd = nullptr;
+  QPushButton* GroupDelete = nullptr;
+  QLineEdit* Search = nullptr;
+  QComboBox* Order = nullptr;
+  QTableView* Table = nullptr;
+  RecordTable* Records = nullptr;
+  RecordEditor* Editor = nullptr;
+  QPushButton* RecordNew = nullptr;
+  QPushButton* RecordSave = nullptr;
+  QPushButton* RecordDelete = nullptr;
+  QComboBox* MoveTarget = nullptr;
+  QPushButton* RecordMove = nullptr;
+  QPushButton* PrintTicked = nullptr;
+  QPushButton* PrintSingle = nullptr;
+  std::array<QListWidget*, 2> SenderLists{};
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* BuildGroups();
+  QWidget* BuildRecords();
+  QWidget* BuildEditor();
+  void FillGroups(int select);
+  void ReloadRecords(const Text& select);
+  void ShowRow(int row);
+  // Saves the editor's changes before another record or group is shown; false when it failed.
+  bool LeaveRecord();
+  void FillMoveTargets();
+  void Warn(const QString& text);
+  bool StartWindow(const QStringList& arguments);
+
+  BookServices services_;
+  BookFolders folders_;
+  BookStore store_;
+  std::unique_ptr<KeyMessageChannel> keys_;
+  // The record file in the editor; empty for a record not saved yet.
+  Text editing_;
+  bool hasRecord_ = false;
+  // The add5r.sys lines taken last, so that the same hand-back taken at start is not taken twice.
+  std::optional<std::vector<Text>> lastTaken_;
+};
+
+}  // namespace pk

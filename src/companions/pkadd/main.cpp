@@ -1,0 +1,41 @@
+// ♪Kasane, the address book: keeps addresses in groups and hands them to the address printer.
+#include <QApplication>
+#include <QDate>
+#include <QFileInfo>
+
+#include "companions/pkadd/book_folders.h"
+#include "companions/pkadd/kasane_window.h"
+#include "platform/folders.h"
+#include "platform/message_box.h"
+#include "platform/processes.h"
+#include "platform/ui_font.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  app.setApplicationDisplayName(pk::KasaneWindow::kCaption);
+  pk::UseJapaneseUiFont();
+  pk::QtMessageBox messages;
+  pk::SystemFolders folders;
+  pk::SystemProcesses processes;
+  const bool fromWindow = app.arguments().size() == 2 && app.arguments().at(1) == "pkapp5";
+
+  const auto book = pk::PrepareBookFolders(folders);
+  if (!book) {
+    messages.Show({QStringLiteral("♪Kasane のデータフォルダを作れませんでした"),
+                   pk::KasaneWindow::kCaption, pk::MessageIcon::Critical});
+    return 1;
+  }
+  pk::KasaneWindow window({messages, folders, processes}, *book, QDate::currentDate().year());
+  if (!window.ListenForKeys()) {
+    // The copy that runs already takes the window's messages.
+    if (!fromWindow)
+      messages.Show({QStringLiteral("♪Kasane は既に起動しています"), pk::KasaneWindow::kCaption,
+                     pk::MessageIcon::Information});
+    return 0;
+  }
+  window.show();
+  // Started by the window to take an addressee: it may have signalled before we listened.
+  if (fromWindow && QFileInfo::exists(book->dataFolder + QStringLiteral("/add5r.sys")))
+    window.TakeSendData();
+  return app.exec();
+}

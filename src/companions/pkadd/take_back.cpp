@@ -1,0 +1,50 @@
+#include "companions/pkadd/kasane_window.h"
+#include "core/cp932.h"
+#include "core/key_message.h"
+#include "core/line_file.h"
+#include "core/send_data.h"
+#include "platform/key_message_channel.h"
+#include "platform/message_box.h"
+
+namespace pk {
+
+bool KasaneWindow::ListenForKeys() {
+  keys_ = std::make_unique<KeyMessageChannel>(
+      [this](const QByteArray& message) { TakeKeyMessage(message); }, this);
+  return keys_->Listen(kCaption);
+}
+
+void KasaneWindow::TakeKeyMessage(const QByteArray& message) {
+  const auto key = ParseKeyMessage(DecodeCp932(message.toStdString()));
+  if (key && key->keyCode == kKeyF12 && key->shift == kShiftState) TakeSendData();
+}
+
+void KasaneWindow::TakeSendData() {
+  const QString path = folders_.dataFolder + QStringLiteral("/add5r.sys");
+  const auto lines = ReadLines(path.toStdString(), 1000);
+  const auto record = lines ? ParseSendData(*lines) : std::nullopt;
+  if (!record) {
+    Warn(QStringLiteral("♪Tovari から渡された宛先を読めませんでした\r\n%1").arg(path));
+    return;
+  }
+  // Taken at start already and still waiting in the editor: only come to the front.
+  const bool again = lastTaken_ == lines && hasRecord_ && editing_.empty();
+  if (!again) {
+    if (!LeaveRecord()) return;
+    lastTaken_ = lines;
+    hasRecord_ = true;
+    editing_.clear();
+    Editor->setEnabled(true);
+    RecordSave->setEnabled(true);
+    Editor->Show(*record, QStringLiteral("♪Tovari からの宛先（[保存]で「%1」に登録します）")
+                              .arg(GroupList->currentItem() ? GroupList->currentItem()->text()
+                                                            : QString()));
+    Editor->SetModified(true);
+    Table->clearSelection();
+  }
+  showNormal();
+  raise();
+  activateWindow();
+}
+
+}  // namespace pk
