@@ -169,10 +169,10 @@ QWidget* KasaneWindow::BuildEditor() {
   column->addStretch(1);
   connect(RecordSave, &QPushButton::clicked, this, &KasaneWindow::SaveRecord);
   // Enter in a field saves the record, as the save button does.
-  for (QLineEdit* field : Editor->Text1)
+  for (QLineEdit* field : Editor->findChildren<QLineEdit*>()) {
     connect(field, &QLineEdit::returnPressed, this, &KasaneWindow::SaveRecord);
-  for (QLineEdit* field : Editor->Fields)
-    connect(field, &QLineEdit::returnPressed, this, &KasaneWindow::SaveRecord);
+    field->installEventFilter(this);
+  }
   return panel;
 }
 
@@ -361,6 +361,14 @@ void KasaneWindow::Warn(const QString& text) {
 }
 
 bool KasaneWindow::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl+Z in a field takes back its typing first, then the last saved change.
+  if (auto* field = qobject_cast<QLineEdit*>(watched); field && event->type() == QEvent::KeyPress &&
+                                                        !field->isUndoAvailable() &&
+                                                        static_cast<QKeyEvent*>(event)->matches(
+                                                            QKeySequence::Undo)) {
+    UndoLastChange();
+    return true;
+  }
   if (watched == Table && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const int row = Table->currentIndex().row();

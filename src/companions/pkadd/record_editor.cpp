@@ -48,6 +48,7 @@ RecordEditor::RecordEditor(int year, QWidget* parent) : QWidget(parent), year_(y
     // A name with its honorific and its reading beside it.
     auto* honorific = new QComboBox(this);
     honorific->setEditable(true);
+    honorific->setInsertPolicy(QComboBox::NoInsert);
     honorific->addItems(Honorifics());
     connect(honorific, &QComboBox::currentTextChanged, this, [this] { modified_ = true; });
     ComboKeisyou[k - 4] = honorific;
