@@ -112,8 +112,7 @@ TEST(BookWindow, EnterInTheTableEditsTheRecordEnterSavesItAndCtrlZTakesItBack) {
   const std::vector<Text> saved = FileLines(sato);
 
   window.Table->setFocus();
-  BookWorld::Press(Qt::Key_Home);
-  BookWorld::Press(Qt::Key_Up);
+  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
   EXPECT_EQ(window.Editor->Text1[4]->text(), QStringLiteral("佐藤"));
   BookWorld::Press(Qt::Key_Return);
   ASSERT_EQ(QApplication::focusWidget(), window.Editor->Text1[4]);

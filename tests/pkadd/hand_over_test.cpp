@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+
+#include "app/form1.h"
+#include "core/line_file.h"
+#include "pkadd/book_world.h"
+#include "platform/printer.h"
+#include "platform/printers.h"
+#include "print/form_prt.h"
+#include "print/print_choice.h"
+
+namespace pk {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kPdfQueue = QStringLiteral("pktovari-pdf");
+const QString kSpool = QStringLiteral("/var/spool/cups-pdf/pktovari");
+
+// The text of each page of a PDF, without blanks, as poppler reads it back.
+QStringList PageTexts(const QString& pdf) {
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {pdf});
+  info.waitForFinished();
+  const QString output = QString::fromUtf8(info.readAllStandardOutput());
+  const int pages = output.section(QStringLiteral("Pages:"), 1).trimmed().section(u'\n', 0, 0).toInt();
+  QStringList texts;
+  for (int page = 1; page <= pages; ++page) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
+                                             QStringLiteral("-l"), QString::number(page), pdf,
+                                             QStringLiteral("-")});
+    text.waitForFinished();
+    // The faces map some kanji to their radical forms (⽥ for 田): compare them as one.
+    texts << QString::fromUtf8(text.readAllStandardOutput())
+                 .normalized(QString::NormalizationForm_KC)
+                 .remove(QRegularExpression(QStringLiteral("\\s")));
+  }
+  return texts;
+}
+
+QStringList SpooledJobs() {
+  return QDir(kSpool).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+}
+
+// Five records typed in, in an order that is neither the table's nor the print's.
+void FillFive(BookWorld& book) {
+  const struct {
+    const char* name;
+    const char* reading;
+  } people[] = {{"渡辺一郎", "わたなべいちろう"},
+                {"秋山花子", "あきやまはなこ"},
+                {"山本次郎", "やまもとじろう"},
+                {"伊藤三郎", "いとうさぶろう"},
+                {"佐藤四郎", "さとうしろう"}};
+  for (const auto& person : people)
+    book.AddRecord(QString::fromUtf8(person.name), QString::fromUtf8(person.reading),
+                   QStringLiteral("100-0001"));
+}
+
+// The address book prints three ticked records of five: the window it starts opens in batch
+// mode on the first, steps through the three in the table's order and prints three pages.
+TEST(PrintFromTheAddressBook, TheWindowItStartsShowsAndPrintsTheTickedRecordsInTableOrder) {
+  BookWorld book;
+  KasaneWindow& window = book.Open();
+  FillFive(book);
+  // Table order: 秋山, 伊藤, 佐藤, 山本, 渡辺; ticked with Space: the first, third and fifth.
+  window.Table->setFocus();
+  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
+  for (int row = 0; row < 5; ++row) {
+    if (row % 2 == 0) BookWorld::Press(Qt::Key_Space);
+    BookWorld::Press(Qt::Key_Down);
+  }
+  const QStringList expected = {QStringLiteral("秋山花子"), QStringLiteral("佐藤四郎"),
+                                QStringLiteral("渡辺一郎")};
+  QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
+  ASSERT_EQ(book.world.processes.started.size(), 1u);
+  const auto& launch = book.world.processes.started.front();
+  EXPECT_EQ(launch.program, book.world.folders.programFolder + QStringLiteral("/pktovari"));
+  EXPECT_EQ(launch.arguments, QStringList{QStringLiteral("pkapp5")});
+  // The group's own records are untouched.
+  EXPECT_EQ(ListGroupFiles(book.Group(1)).size(), 5u);
+
+  auto form = book.world.Start(launch.arguments);
+  form->FirstActivation();
+  EXPECT_EQ(form->BatchSource, 2);
+  EXPECT_FALSE(form->PictureCom->isHidden());
+  EXPECT_EQ(form->LabelF15->text(), QStringLiteral("プレビュー：1/3"));
+  QStringList stepped;
+  for (int step = 0; step < 4; ++step) {
+    stepped << form->Text1[4]->text();
+    form->CommandOptionMouseUp(32, Qt::LeftButton, Qt::NoModifier);
+  }
+  EXPECT_EQ(stepped, expected + QStringList{expected.front()});
+
+  const QString pdf = QString::fromStdString((book.world.temp.path() / "group.pdf").string());
+  Printer printer(book.world.shaper, pdf);
+  EXPECT_EQ(form->PrintBatchRun(printer, PrintChoice{}, 1, 3), Form1::BatchOutcome::Printed);
+  EXPECT_EQ(printer.PageCount(), 3);
+  const QStringList pages = PageTexts(pdf);
+  ASSERT_EQ(pages.size(), 3);
+  for (int page = 0; page < 3; ++page)
+    EXPECT_TRUE(pages[page].contains(expected[page])) << pages[page].toStdString();
+  EXPECT_TRUE(book.world.messages.shown.empty());
+
+  // Through the batch panel's print button, the dialog and the CUPS queue into one PDF of three pages.
+  SystemPrinters system;
+  if (!system.Names().contains(kPdfQueue))
+    GTEST_SKIP() << "the CUPS queue " << kPdfQueue.toStdString() << " is not there";
+  book.world.printers.names = {kPdfQueue};
+  book.world.printers.defaultName = kPdfQueue;
+  book.world.printers.papers[kPdfQueue] = system.Papers(kPdfQueue);
+  const QStringList before = SpooledJobs();
+  QTimer::singleShot(50, form.get(), [&form] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&form->PrintDialog(), &press);
+  });
+  form->CommandOptionMouseUp(30, Qt::LeftButton, Qt::NoModifier);
+  QElapsedTimer waited;
+  waited.start();
+  while (SpooledJobs().size() <= before.size() && waited.elapsed() < 60000) QThread::msleep(200);
+  QStringList jobs = SpooledJobs();
+  for (const QString& job : before) jobs.removeOne(job);
+  ASSERT_EQ(jobs.size(), 1);
+  // The PDF printer writes the job a while after the queue took it.
+  QStringList spooled;
+  for (waited.restart(); spooled.size() < 3 && waited.elapsed() < 30000; QThread::msleep(300))
+    spooled = PageTexts(kSpool + u'/' + jobs.front());
+  ASSERT_EQ(spooled.size(), 3);
+  for (int page = 0; page < 3; ++page)
+    EXPECT_TRUE(spooled[page].contains(expected[page])) << spooled[page].toStdString();
+}
+
+}  // namespace
+}  // namespace pk
