@@ -197,8 +197,8 @@ namespace {
 
 // The keys of the book's own lines, in BookField order.
 constexpr std::array<TextView, kBookFieldCount> kFieldKeys = {
-    U"Yomi1=",  U"Yomi2=", U"Kaisya=", U"KaisyaYomi=", U"Busyo=",
-    U"BusyoYomi=", U"Tel=", U"Mail=",   U"Memo="};
+    U"Yomi1=",     U"Yomi2=", U"Kaisya=", U"KaisyaYomi=", U"Busyo=",
+    U"BusyoYomi=", U"Tel=",   U"Mail=",   U"Memo="};
 constexpr TextView kStatusKey = U"Status";
 constexpr char32_t kUndecodable = 0xFFFD;
 
@@ -248,7 +248,8 @@ std::vector<Text> BookRecordLines(const BookRecord& record) {
 
 std::optional<BookRecord> ParseBookRecord(const std::vector<Text>& lines, size_t first) {
   if (first > lines.size()) return std::nullopt;
-  const auto body = std::vector<Text>(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end());
+  const auto body =
+      std::vector<Text>(lines.begin() + static_cast<std::ptrdiff_t>(first), lines.end());
   for (const Text& line : body)
     if (line.find(kUndecodable) != Text::npos) return std::nullopt;
   // The end the window finds: a sixth line "[TextEnd]", or the first one after the six fields.

@@ -9,8 +9,8 @@ namespace {
 
 BookRecord Sample() {
   BookRecord record;
-  record.address.Text1 = {U"100-0005", U"東京都千代田区丸の内1-1", U"丸ビル, 5階", U"",
-                          U"山田太郎", U"花子"};
+  record.address.Text1 = {U"100-0005", U"東京都千代田区丸の内1-1", U"丸ビル, 5階", U"", U"山田太郎",
+                          U"花子"};
   record.address.ComboKeisyou = {U"様", U""};
   record.Field(BookField::Reading1) = U"やまだたろう";
   record.Field(BookField::Company) = U"山田商事, 本社";

@@ -90,16 +90,18 @@ TEST(BookWindow, RecordsTypedInAreSortedByReadingOrPostalCodeAndFilteredAsTheUse
   const struct {
     QString typed;
     QStringList names;
-  } filters[] = {{QStringLiteral("あおき"), {QStringLiteral("青木花子")}},
-                 {QStringLiteral("ヤマ"), {QStringLiteral("山本次郎")}},
-                 {QStringLiteral("-0001"), {QStringLiteral("渡辺一郎"), QStringLiteral("山本次郎"),
-                                            QStringLiteral("青木花子")}},
-                 {QStringLiteral("該当なし"), {}}};
+  } filters[] = {
+      {QStringLiteral("あおき"), {QStringLiteral("青木花子")}},
+      {QStringLiteral("ヤマ"), {QStringLiteral("山本次郎")}},
+      {QStringLiteral("-0001"),
+       {QStringLiteral("渡辺一郎"), QStringLiteral("山本次郎"), QStringLiteral("青木花子")}},
+      {QStringLiteral("該当なし"), {}}};
   for (const auto& filter : filters) {
     window.Search->clear();
     window.Search->setFocus();
     BookWorld::Type(filter.typed);
-    EXPECT_EQ(Column(*window.Records, RecordTable::Name), filter.names) << filter.typed.toStdString();
+    EXPECT_EQ(Column(*window.Records, RecordTable::Name), filter.names)
+        << filter.typed.toStdString();
   }
 }
 

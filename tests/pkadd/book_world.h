@@ -28,9 +28,8 @@ struct BookWorld {
   KasaneWindow& Open() {
     folders = PrepareBookFolders(world.folders);
     EXPECT_TRUE(folders.has_value());
-    window = std::make_unique<KasaneWindow>(BookServices{world.messages, world.folders,
-                                                         world.processes},
-                                            *folders, kYear);
+    window = std::make_unique<KasaneWindow>(
+        BookServices{world.messages, world.folders, world.processes}, *folders, kYear);
     window->show();
     window->activateWindow();
     QApplication::setActiveWindow(window.get());
@@ -38,7 +37,9 @@ struct BookWorld {
   }
 
   std::filesystem::path Book() const { return folders->addressBookFolder.toStdString(); }
-  std::filesystem::path Group(int n) const { return Book() / "Add_Data" / ("Gro" + std::to_string(n)); }
+  std::filesystem::path Group(int n) const {
+    return Book() / "Add_Data" / ("Gro" + std::to_string(n));
+  }
 
   // Typed into whatever has the focus as a user types it: ASCII as key presses, Japanese as the
   // input method commits it when the user confirms a conversion.

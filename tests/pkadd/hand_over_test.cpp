@@ -29,13 +29,14 @@ QStringList PageTexts(const QString& pdf) {
   info.start(QStringLiteral("pdfinfo"), {pdf});
   info.waitForFinished();
   const QString output = QString::fromUtf8(info.readAllStandardOutput());
-  const int pages = output.section(QStringLiteral("Pages:"), 1).trimmed().section(u'\n', 0, 0).toInt();
+  const int pages =
+      output.section(QStringLiteral("Pages:"), 1).trimmed().section(u'\n', 0, 0).toInt();
   QStringList texts;
   for (int page = 1; page <= pages; ++page) {
     QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
-                                             QStringLiteral("-l"), QString::number(page), pdf,
-                                             QStringLiteral("-")});
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                QString::number(page), pdf, QStringLiteral("-")});
     text.waitForFinished();
     // The faces map some kanji to their radical forms (⽥ for 田): compare them as one.
     texts << QString::fromUtf8(text.readAllStandardOutput())
@@ -109,7 +110,8 @@ TEST(PrintFromTheAddressBook, TheWindowItStartsShowsAndPrintsTheTickedRecordsInT
     EXPECT_TRUE(pages[page].contains(expected[page])) << pages[page].toStdString();
   EXPECT_TRUE(book.world.messages.shown.empty());
 
-  // Through the batch panel's print button, the dialog and the CUPS queue into one PDF of three pages.
+  // Through the batch panel's print button, the dialog and the CUPS queue into one PDF of three
+  // pages.
   SystemPrinters system;
   if (!system.Names().contains(kPdfQueue))
     GTEST_SKIP() << "the CUPS queue " << kPdfQueue.toStdString() << " is not there";

@@ -46,7 +46,8 @@ std::optional<BookFolders> PrepareBookFolders(Folders& folders) {
   }
 
   const fs::path root = book.addressBookFolder.toStdString();
-  for (const fs::path& folder : {root / "Add_Data", SenderFolder(root, true), SenderFolder(root, false)})
+  for (const fs::path& folder :
+       {root / "Add_Data", SenderFolder(root, true), SenderFolder(root, false)})
     if (!QDir().mkpath(FromPath(folder))) return std::nullopt;
   const fs::path version = VersionMarker(book.dataFolder.toStdString());
   std::error_code error;

@@ -85,7 +85,8 @@ bool BookStore::DeleteGroup(int group) {
 std::optional<Text> BookStore::SaveRecord(int group, const Text& file, const BookRecord& record) {
   const fs::path folder = FolderOf(group);
   const Text name = file.empty() ? NewRecordName(ListGroupFiles(folder)) : file;
-  const auto path = file.empty() ? std::optional(folder / ToUtf8(name)) : RecordFileIn(folder, name);
+  const auto path =
+      file.empty() ? std::optional(folder / ToUtf8(name)) : RecordFileIn(folder, name);
   // A file that is no longer a readable record of ours is not written over.
   if (!path || (!file.empty() && !ReadBookRecord(*path))) return std::nullopt;
   Step step;

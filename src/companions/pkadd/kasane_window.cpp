@@ -41,8 +41,7 @@ KasaneWindow::KasaneWindow(BookServices services, BookFolders folders, int year,
   auto* undo = new QShortcut(QKeySequence::Undo, this);
   connect(undo, &QShortcut::activated, this, &KasaneWindow::UndoLastChange);
 
-  if (!store_.LoadGroups())
-    Warn(QStringLiteral("グループの一覧を書き込めませんでした"));
+  if (!store_.LoadGroups()) Warn(QStringLiteral("グループの一覧を書き込めませんでした"));
   FillGroups(0);
   ListSavedSenders();
 }
@@ -55,8 +54,7 @@ QWidget* KasaneWindow::BuildGroups() {
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(new QLabel(QStringLiteral("グループ"), panel));
   GroupList = new QListWidget(panel);
-  GroupList->setEditTriggers(QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::DoubleClicked);
+  GroupList->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
   column->addWidget(GroupList, 3);
   auto* buttons = new QHBoxLayout;
   GroupAdd = new QPushButton(QStringLiteral("追加"), panel);
@@ -251,7 +249,7 @@ void KasaneWindow::ShowRow(int row) {
   if (row < 0 || row >= Records->rowCount()) {
     hasRecord_ = false;
     editing_.clear();
-    Editor->setEnabled(true);
+    EnableEditing(true);
     Editor->Show({}, kNewRecordTitle);
     Table->clearSelection();
     return;
@@ -259,24 +257,31 @@ void KasaneWindow::ShowRow(int row) {
   const BookEntry& entry = Records->EntryAt(row);
   editing_ = entry.file;
   hasRecord_ = true;
-  Editor->setEnabled(entry.record.has_value());
-  RecordSave->setEnabled(entry.record.has_value());
+  EnableEditing(entry.record.has_value());
   if (entry.record)
     Editor->Show(*entry.record, Q(entry.file));
   else
-    Editor->Show({}, QStringLiteral("%1 は宛先として読めないため表示できません").arg(Q(entry.file)));
+    Editor->Show({},
+                 QStringLiteral("%1 は宛先として読めないため表示できません").arg(Q(entry.file)));
   const QSignalBlocker blocker(Table->selectionModel());
   Table->selectRow(row);
   Table->setCurrentIndex(Records->index(row, RecordTable::Name));
   Table->scrollTo(Records->index(row, RecordTable::Name));
 }
 
+// A record that cannot be read is shown but can be neither edited, deleted, moved nor printed.
+void KasaneWindow::EnableEditing(bool enabled) {
+  for (QWidget* control : {static_cast<QWidget*>(Editor), static_cast<QWidget*>(RecordSave),
+                           static_cast<QWidget*>(RecordDelete), static_cast<QWidget*>(RecordMove),
+                           static_cast<QWidget*>(PrintSingle)})
+    control->setEnabled(enabled);
+}
+
 void KasaneWindow::NewRecord() {
   if (!LeaveRecord()) return;
   hasRecord_ = true;
   editing_.clear();
-  Editor->setEnabled(true);
-  RecordSave->setEnabled(true);
+  EnableEditing(true);
   Editor->Show({}, kNewRecordTitle);
   Table->clearSelection();
   Editor->Text1[4]->setFocus();
@@ -301,7 +306,8 @@ bool KasaneWindow::LeaveRecord() {
 }
 
 void KasaneWindow::DeleteRecord() {
-  if (!hasRecord_ || editing_.empty()) return;
+  // A file that cannot be read as a record is not the address book's to delete.
+  if (!hasRecord_ || editing_.empty() || !Editor->isEnabled()) return;
   const QString text = QStringLiteral("%1 を削除しますか？").arg(RecordName(Editor->Edited()));
   if (services_.messages.Show({text, QStringLiteral("削除"), MessageIcon::Exclamation,
                                MessageButtons::YesNo, MessageAnswer::No}) != MessageAnswer::Yes)
@@ -318,7 +324,8 @@ void KasaneWindow::DeleteRecord() {
 }
 
 void KasaneWindow::MoveRecord() {
-  if (!hasRecord_ || editing_.empty() || MoveTarget->currentIndex() < 0) return;
+  if (!hasRecord_ || editing_.empty() || !Editor->isEnabled() || MoveTarget->currentIndex() < 0)
+    return;
   if (!LeaveRecord()) return;
   const int row = Records->RowOf(editing_);
   if (!store_.MoveRecord(CurrentGroup(), editing_, MoveTarget->currentData().toInt())) {
@@ -362,10 +369,9 @@ void KasaneWindow::Warn(const QString& text) {
 
 bool KasaneWindow::eventFilter(QObject* watched, QEvent* event) {
   // Ctrl+Z in a field takes back its typing first, then the last saved change.
-  if (auto* field = qobject_cast<QLineEdit*>(watched); field && event->type() == QEvent::KeyPress &&
-                                                        !field->isUndoAvailable() &&
-                                                        static_cast<QKeyEvent*>(event)->matches(
-                                                            QKeySequence::Undo)) {
+  if (auto* field = qobject_cast<QLineEdit*>(watched);
+      field && event->type() == QEvent::KeyPress && !field->isUndoAvailable() &&
+      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo)) {
     UndoLastChange();
     return true;
   }

@@ -88,6 +88,7 @@ class KasaneWindow : public QWidget {
   void FillGroups(int select);
   void ReloadRecords(const Text& select);
   void ShowRow(int row);
+  void EnableEditing(bool enabled);
   // Saves the editor's changes before another record or group is shown; false when it failed.
   bool LeaveRecord();
   void FillMoveTargets();

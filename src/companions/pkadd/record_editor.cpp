@@ -18,8 +18,8 @@ Text Plain(const QString& text) {
 }  // namespace
 
 QStringList Honorifics() {
-  return {QStringLiteral("様"), QStringLiteral("御中"), QStringLiteral("殿"),
-          QStringLiteral("先生"), QStringLiteral("宛"), kNone};
+  return {QStringLiteral("様"),   QStringLiteral("御中"), QStringLiteral("殿"),
+          QStringLiteral("先生"), QStringLiteral("宛"),   kNone};
 }
 
 RecordEditor::RecordEditor(int year, QWidget* parent) : QWidget(parent), year_(year) {
@@ -32,12 +32,12 @@ RecordEditor::RecordEditor(int year, QWidget* parent) : QWidget(parent), year_(y
     connect(edit, &QLineEdit::textEdited, this, [this] { modified_ = true; });
     return edit;
   };
-  const QStringList addressCaptions = {QStringLiteral("〒"), QStringLiteral("住所1"),
+  const QStringList addressCaptions = {QStringLiteral("〒"),    QStringLiteral("住所1"),
                                        QStringLiteral("住所2"), QStringLiteral("住所3"),
                                        QStringLiteral("名前1"), QStringLiteral("名前2")};
   const QStringList fieldCaptions = {
-      QStringLiteral("よみ1"),    QStringLiteral("よみ2"), QStringLiteral("会社"),
-      QStringLiteral("会社よみ"), QStringLiteral("部署"),  QStringLiteral("部署よみ"),
+      QStringLiteral("よみ1"),    QStringLiteral("よみ2"),  QStringLiteral("会社"),
+      QStringLiteral("会社よみ"), QStringLiteral("部署"),   QStringLiteral("部署よみ"),
       QStringLiteral("電話"),     QStringLiteral("メール"), QStringLiteral("メモ")};
   for (size_t k = 0; k < Text1.size(); ++k) {
     Text1[k] = line(QStringLiteral("Text1_%1").arg(k));
@@ -64,7 +64,8 @@ RecordEditor::RecordEditor(int year, QWidget* parent) : QWidget(parent), year_(y
   Status = new QComboBox(this);
   Status->setEditable(false);
   Status->addItems({QString(), QStringLiteral("送付済"), QStringLiteral("受取済"),
-                    QStringLiteral("送受済"), QStringLiteral("喪中"), QStringLiteral("送付しない")});
+                    QStringLiteral("送受済"), QStringLiteral("喪中"),
+                    QStringLiteral("送付しない")});
   connect(Status, &QComboBox::currentTextChanged, this, [this] { modified_ = true; });
   form->addRow(QStringLiteral("%1年の状況").arg(year_), Status);
 }

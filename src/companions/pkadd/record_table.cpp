@@ -43,10 +43,10 @@ void RecordTable::SetEntries(std::vector<BookEntry> entries) {
     } else {
       const BookRecord& record = *entry.record;
       keys.name = RecordName(record);
-      keys.reading = QStringList{Q(record.Field(BookField::Reading1)),
-                                 Q(record.Field(BookField::Reading2))}
-                         .join(u'　')
-                         .trimmed();
+      keys.reading =
+          QStringList{Q(record.Field(BookField::Reading1)), Q(record.Field(BookField::Reading2))}
+              .join(u'　')
+              .trimmed();
       if (keys.reading.isEmpty()) keys.reading = Q(record.Field(BookField::CompanyReading));
       keys.postalCode = Q(record.address.Text1[0]);
       keys.address = Q(record.address.Text1[1] + record.address.Text1[2] + record.address.Text1[3]);

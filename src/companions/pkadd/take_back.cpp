@@ -34,11 +34,10 @@ void KasaneWindow::TakeSendData() {
     lastTaken_ = lines;
     hasRecord_ = true;
     editing_.clear();
-    Editor->setEnabled(true);
-    RecordSave->setEnabled(true);
-    Editor->Show(*record, QStringLiteral("♪Tovari からの宛先（[保存]で「%1」に登録します）")
-                              .arg(GroupList->currentItem() ? GroupList->currentItem()->text()
-                                                            : QString()));
+    EnableEditing(true);
+    Editor->Show(*record,
+                 QStringLiteral("♪Tovari からの宛先（[保存]で「%1」に登録します）")
+                     .arg(GroupList->currentItem() ? GroupList->currentItem()->text() : QString()));
     Editor->SetModified(true);
     Table->clearSelection();
   }

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "pkadd/book_world.h"
+#include "support/stored_lines.h"
+
+namespace pk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Damaged and foreign files in a group folder: the address book shows what it can read, marks
+// the "■" files it cannot, and no action of the user writes over or deletes any of them.
+TEST(DamagedFiles, AreShownAsUnreadableAndNeverWrittenOver) {
+  BookWorld book;
+  book.Open();
+  const fs::path group = book.Group(1);
+  const std::string good =
+      Cp932("100-0001\r\n東京都\r\n\r\n\r\n佐藤\r\n\r\n[TextEnd]\r\n\r\n-\r\n");
+  const std::map<std::string, std::string> files = {
+      {"■good", good},
+      {"■badbytes", "100\r\n\x81\xff\xfe\r\n\r\n\r\n\r\n\r\n[TextEnd]\r\n"},
+      {"■foreign", "just a note, no record\r\n"},
+      {"■huge", std::string(300 * 1024, 'x')},
+      {"memo.txt", "not a record"},
+      {"■dir/inside", "x"},
+  };
+  for (const auto& [name, bytes] : files) book.world.temp.Write(group / name, bytes);
+  fs::create_symlink(book.world.DataFolder() / "add28L.ini", group / "■link");
+  book.window.reset();
+  KasaneWindow& window = book.Open();
+
+  ASSERT_EQ(window.Records->rowCount(), 4);
+  EXPECT_EQ(window.Records->data(window.Records->index(0, RecordTable::Name), Qt::DisplayRole),
+            QStringLiteral("佐藤"));
+  for (int row = 1; row < 4; ++row) {
+    EXPECT_EQ(window.Records->data(window.Records->index(row, RecordTable::Name), Qt::DisplayRole),
+              QStringLiteral("（読めない記録）"));
+    EXPECT_FALSE(window.Records->flags(window.Records->index(row, RecordTable::Tick)) &
+                 Qt::ItemIsUserCheckable);
+  }
+
+  // On an unreadable row: typing, Enter, Space, delete, move and printing change no file.
+  window.Table->setFocus();
+  BookWorld::Press(Qt::Key_End, Qt::ControlModifier);
+  EXPECT_FALSE(window.Editor->isEnabled());
+  BookWorld::Press(Qt::Key_Space);
+  EXPECT_TRUE(window.Records->TickedFiles().empty());
+  BookWorld::Press(Qt::Key_Return);
+  window.SaveRecord();
+  window.DeleteRecord();
+  window.MoveRecord();
+  book.world.messages.Expect(MessageAnswer::Ok);
+  QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
+  EXPECT_TRUE(book.world.processes.started.empty());
+
+  // Deleting the group removes its one readable record and leaves everything else.
+  QTest::mouseClick(window.GroupAdd, Qt::LeftButton);
+  BookWorld::Press(Qt::Key_Return);
+  window.GroupList->setCurrentRow(0);
+  book.world.messages.Expect(MessageAnswer::Yes);
+  QTest::mouseClick(window.GroupDelete, Qt::LeftButton);
+  EXPECT_FALSE(fs::exists(group / "■good"));
+  for (const auto& [name, bytes] : files) {
+    if (name == "■good") continue;
+    EXPECT_EQ(book.world.temp.Read(group / name), bytes) << name;
+  }
+  EXPECT_TRUE(fs::is_symlink(group / "■link"));
+  EXPECT_TRUE(book.world.messages.AllAnswered());
+}
+
+}  // namespace
+}  // namespace pk
