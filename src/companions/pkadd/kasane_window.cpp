@@ -107,12 +107,14 @@ QWidget* KasaneWindow::BuildRecords() {
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Table->verticalHeader()->hide();
   Table->verticalHeader()->setDefaultSectionSize(Table->fontMetrics().height() + 6);
-  Table->horizontalHeader()->setStretchLastSection(true);
-  Table->setColumnWidth(RecordTable::Tick, 44);
-  Table->setColumnWidth(RecordTable::Name, 130);
-  Table->setColumnWidth(RecordTable::Reading, 120);
-  Table->setColumnWidth(RecordTable::PostalCode, 80);
-  Table->setColumnWidth(RecordTable::Address, 220);
+  // The address takes what the other columns leave, so the tick column never scrolls away.
+  Table->horizontalHeader()->setSectionResizeMode(RecordTable::Address, QHeaderView::Stretch);
+  const std::pair<int, int> widths[] = {{RecordTable::Tick, 44},
+                                        {RecordTable::Name, 120},
+                                        {RecordTable::Reading, 110},
+                                        {RecordTable::PostalCode, 70},
+                                        {RecordTable::Status, 80}};
+  for (const auto& [column, width] : widths) Table->setColumnWidth(column, width);
   Table->installEventFilter(this);
   column->addWidget(Table, 1);
 
@@ -259,7 +261,7 @@ void KasaneWindow::ShowRow(int row) {
   hasRecord_ = true;
   EnableEditing(entry.record.has_value());
   if (entry.record)
-    Editor->Show(*entry.record, Q(entry.file));
+    Editor->Show(*entry.record, QStringLiteral("宛先の編集"));
   else
     Editor->Show({},
                  QStringLiteral("%1 は宛先として読めないため表示できません").arg(Q(entry.file)));

@@ -49,6 +49,8 @@ RecordEditor::RecordEditor(int year, QWidget* parent) : QWidget(parent), year_(y
     auto* honorific = new QComboBox(this);
     honorific->setEditable(true);
     honorific->setInsertPolicy(QComboBox::NoInsert);
+    honorific->setMinimumContentsLength(4);
+    honorific->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     honorific->addItems(Honorifics());
     connect(honorific, &QComboBox::currentTextChanged, this, [this] { modified_ = true; });
     ComboKeisyou[k - 4] = honorific;
