@@ -27,8 +27,11 @@ std::optional<std::vector<Text>> ReadCappedLines(const fs::path& path, size_t ma
   if (!fs::is_regular_file(path, error)) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
   if (!file) return std::nullopt;
-  std::string bytes(maxBytes, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(maxBytes));
+  // A record is a few hundred bytes: the buffer is sized to the file, never to the cap alone.
+  const auto size = fs::file_size(path, error);
+  const size_t want = error ? maxBytes : std::min<size_t>(maxBytes, size);
+  std::string bytes(want, '\0');
+  file.read(bytes.data(), static_cast<std::streamsize>(want));
   bytes.resize(static_cast<size_t>(file.gcount()));
 
   const Text text = DecodeCp932(bytes);

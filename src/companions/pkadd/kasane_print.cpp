@@ -39,30 +39,30 @@ bool ClearPrintFolder(const fs::path& folder) {
 
 void KasaneWindow::PrintGroup() {
   if (!LeaveRecord()) return;
-  const std::vector<Text> ticked = Records->TickedFiles();
+  const std::vector<const BookEntry*> ticked = Records->TickedEntries();
   if (ticked.empty()) {
     Warn(QStringLiteral("印刷する宛先の「印刷」欄にチェックを付けて下さい"));
     return;
   }
-  const fs::path from = store_.FolderOf(CurrentGroup());
-  const fs::path folder = store_.FolderOf(kPrintGroup);
+  // Every record of the group ticked: the group itself goes, in the table's order. Otherwise the
+  // ticked records go as copies, named in that order, in a folder of their own.
+  int group = CurrentGroup();
   std::vector<Text> names;
-  std::optional<BookRecord> first;
-  bool written = ClearPrintFolder(folder);
-  for (const Text& file : ticked) {
-    const auto path = RecordFileIn(from, file);
-    const auto record = path ? ReadBookRecord(*path) : std::nullopt;
-    if (!record || !written) {
-      written = false;
-      break;
+  for (const BookEntry* entry : ticked) names.push_back(entry->file);
+  bool written = true;
+  if (ListGroupFiles(store_.FolderOf(group)).size() != ticked.size()) {
+    group = kPrintGroup;
+    names.clear();
+    const fs::path folder = store_.FolderOf(kPrintGroup);
+    written = ClearPrintFolder(folder);
+    for (size_t i = 0; i < ticked.size() && written; ++i) {
+      names.push_back(NewRecordName(names));
+      written = WriteLines(folder / ToUtf8(names.back()), BookRecordLines(*ticked[i]->record));
     }
-    if (!first) first = record;
-    names.push_back(NewRecordName(names));
-    written = WriteLines(folder / ToUtf8(names.back()), BookRecordLines(*record));
   }
   const fs::path data = folders_.dataFolder.toStdString();
   written = written && WriteLines(data / "pkAddNList.sys", names) &&
-            WriteLines(data / "add5.sys", HandOverLines(2, kPrintGroup, *first));
+            WriteLines(data / "add5.sys", HandOverLines(2, group, *ticked.front()->record));
   if (!written) {
     Warn(QStringLiteral("♪Tovari に渡すファイルを書き込めませんでした"));
     return;

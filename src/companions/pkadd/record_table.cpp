@@ -107,11 +107,16 @@ int RecordTable::RowOf(const Text& file) const {
   return -1;
 }
 
+std::vector<const BookEntry*> RecordTable::TickedEntries() const {
+  std::vector<const BookEntry*> ticked;
+  for (size_t i : shown_)
+    if (entries_[i].record && ticked_.contains(Q(entries_[i].file))) ticked.push_back(&entries_[i]);
+  return ticked;
+}
+
 std::vector<Text> RecordTable::TickedFiles() const {
   std::vector<Text> files;
-  for (size_t i : shown_)
-    if (entries_[i].record && ticked_.contains(Q(entries_[i].file)))
-      files.push_back(entries_[i].file);
+  for (const BookEntry* entry : TickedEntries()) files.push_back(entry->file);
   return files;
 }
 

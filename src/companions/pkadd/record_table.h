@@ -26,7 +26,8 @@ class RecordTable : public QAbstractTableModel {
   const BookEntry& EntryAt(int row) const { return entries_[shown_[static_cast<size_t>(row)]]; }
   // The row that shows the file, or -1.
   int RowOf(const Text& file) const;
-  // The ticked files among the shown rows, in the table's order.
+  // The ticked records among the shown rows, in the table's order, and their files.
+  std::vector<const BookEntry*> TickedEntries() const;
   std::vector<Text> TickedFiles() const;
   void SetTicked(int row, bool ticked);
 

@@ -1,0 +1,156 @@
+// The address book at scale: a group of 5,000 records opened and sorted, a keystroke of the
+// search box, and the group handed to the window until its first record shows; each beside a
+// baseline measured in the same run.
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <fstream>
+
+#include "app/form1.h"
+#include "bench_world.h"
+#include "companions/pkadd/kasane_window.h"
+#include "core/cp932.h"
+
+namespace {
+
+constexpr int kRecords = 5000;
+
+// Every folder inside one scratch folder, the data root included, with a window program to start.
+class ScratchFolders : public pk::Folders {
+ public:
+  explicit ScratchFolders(const QString& root) : root_(root) {
+    QDir().mkpath(ProgramFolder());
+    QFile window(ProgramFolder() + QStringLiteral("/pktovari"));
+    window.open(QIODevice::WriteOnly);
+    window.setPermissions(window.permissions() | QFile::ExeOwner);
+  }
+  QString ApplicationData() override { return root_ + QStringLiteral("/data"); }
+  QString ProgramFolder() override { return root_ + QStringLiteral("/program/pktovari28"); }
+  QString DriveRoot(const QString&) override { return root_ + QStringLiteral("/data/"); }
+
+ private:
+  QString root_;
+};
+
+// A group of 5,000 records in an address book that the window shares its data folder with.
+struct Bench : pk::bench::BenchServices {
+  Bench() {
+    book = *pk::PrepareBookFolders(scratchFolders);
+    group =
+        QString::fromStdString(pk::GroupFolder(book.addressBookFolder.toStdString(), 1).string());
+    QDir().mkpath(group);
+    const char* family[] = {"山田", "佐藤", "鈴木", "高橋", "田中", "伊藤", "渡辺", "中村"};
+    const char* reading[] = {"やまだ", "さとう", "すずき",   "たかはし",
+                             "たなか", "いとう", "わたなべ", "なかむら"};
+    for (int i = 0; i < kRecords; ++i) {
+      const std::string n = std::to_string(i);
+      const std::string text = std::to_string(100 + (i * 7919) % 900) + "-0001\r\n東京都港区芝" +
+                               n + "-1\r\n\r\n\r\n" + family[i % 8] + "太郎" + n +
+                               "\r\n\r\nYomi1=" + reading[(i * 3) % 8] + n +
+                               "\r\nStatus2027=送付済\r\n[TextEnd]\r\n\r\n-\r\n";
+      std::ofstream(
+          QStringLiteral("%1/■%2").arg(group).arg(i + 1, 5, 10, QLatin1Char('0')).toStdString(),
+          std::ios::binary)
+          << pk::EncodeCp932(QString::fromStdString(text).toStdU32String());
+    }
+    window = std::make_unique<pk::KasaneWindow>(
+        pk::BookServices{messages, scratchFolders, processes}, book, 2027);
+    window->show();
+  }
+
+  QTemporaryDir scratch;
+  ScratchFolders scratchFolders{scratch.path()};
+  pk::Services windowServices{messages, scratchFolders, processes, faces, shaper, printers};
+  pk::BookFolders book;
+  QString group;
+  std::unique_ptr<pk::KasaneWindow> window;
+};
+
+Bench& World() {
+  static Bench bench;
+  return bench;
+}
+
+// Baseline: the bytes of the 5,000 record files, read and nothing more.
+void BM_ReadTheFilesOnly(benchmark::State& state) {
+  Bench& bench = World();
+  const auto names = pk::ListGroupFiles(bench.group.toStdString());
+  for (auto _ : state) {
+    size_t bytes = 0;
+    for (const pk::Text& name : names) {
+      std::ifstream file(bench.group.toStdString() + "/" + pk::ToUtf8(name), std::ios::binary);
+      bytes += std::string(std::istreambuf_iterator<char>(file), {}).size();
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+}
+
+// The group read, every record parsed, and the table sorted by reading.
+void BM_OpenAndSortTheGroup(benchmark::State& state) {
+  Bench& bench = World();
+  for (auto _ : state) {
+    bench.window->SelectGroup(0);
+    if (bench.window->Records->rowCount() != kRecords) state.SkipWithError("records are missing");
+  }
+}
+
+void Key(QWidget* widget, Qt::Key key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(widget, &press);
+}
+
+// Baseline: the same keystroke into a line edit that filters nothing.
+void BM_KeystrokeIntoAPlainField(benchmark::State& state) {
+  QLineEdit field;
+  field.show();
+  for (auto _ : state) {
+    Key(&field, Qt::Key_1, QStringLiteral("1"));
+    Key(&field, Qt::Key_Backspace, QString());
+  }
+}
+
+// A digit typed into the search box, the table filtered, and the digit taken back.
+void BM_KeystrokeIntoTheSearchBox(benchmark::State& state) {
+  Bench& bench = World();
+  bench.window->Search->setText(QStringLiteral("港区芝1"));
+  for (auto _ : state) {
+    Key(bench.window->Search, Qt::Key_2, QStringLiteral("2"));
+    Key(bench.window->Search, Qt::Key_Backspace, QString());
+  }
+  bench.window->Search->clear();
+}
+
+// Baseline: the window started without a hand-over.
+void BM_WindowStart(benchmark::State& state) {
+  Bench& bench = World();
+  for (auto _ : state)
+    pk::Form1 form(bench.windowServices, QStringList{QStringLiteral("pktovari")});
+}
+
+// 宛名印刷 over all 5,000 ticked records, and the window started with "pkapp5" until its first
+// record is in the fields.
+void BM_HandOverTheGroupToTheWindow(benchmark::State& state) {
+  Bench& bench = World();
+  bench.window->SelectGroup(0);
+  for (int row = 0; row < kRecords; ++row) bench.window->Records->SetTicked(row, true);
+  for (auto _ : state) {
+    bench.window->PrintGroup();
+    pk::Form1 form(bench.windowServices,
+                   QStringList{QStringLiteral("pktovari"), QStringLiteral("pkapp5")});
+    if (form.LabelF15->text() != QStringLiteral("プレビュー：1/%1").arg(kRecords))
+      state.SkipWithError("the window did not show the first record");
+  }
+}
+
+BENCHMARK(BM_ReadTheFilesOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndSortTheGroup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeIntoAPlainField)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeIntoTheSearchBox)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HandOverTheGroupToTheWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return pk::bench::RunBenchmarks(argc, argv);
+}
