@@ -139,5 +139,34 @@ TEST(PrintFromTheAddressBook, TheWindowItStartsShowsAndPrintsTheTickedRecordsInT
     EXPECT_TRUE(spooled[page].contains(expected[page])) << spooled[page].toStdString();
 }
 
+// With every record of the group ticked, the group itself goes over, stepped in the table's order.
+TEST(PrintFromTheAddressBook, AWhollyTickedGroupGoesAsItStandsInTheTablesOrder) {
+  BookWorld book;
+  KasaneWindow& window = book.Open();
+  FillFive(book);
+  window.Table->setFocus();
+  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
+  for (int row = 0; row < 5; ++row) {
+    BookWorld::Press(Qt::Key_Space);
+    BookWorld::Press(Qt::Key_Down);
+  }
+  QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
+  ASSERT_EQ(book.world.processes.started.size(), 1u);
+  EXPECT_FALSE(fs::exists(book.Group(0)));
+
+  auto form = book.world.Start(book.world.processes.started.front().arguments);
+  EXPECT_EQ(form->FileGPath.toStdString(), book.Group(1).string());
+  EXPECT_EQ(form->LabelF15->text(), QStringLiteral("プレビュー：1/5"));
+  QStringList stepped;
+  for (int step = 0; step < 5; ++step) {
+    stepped << form->Text1[4]->text();
+    form->NextRecord();
+  }
+  EXPECT_EQ(stepped, (QStringList{QStringLiteral("秋山花子"), QStringLiteral("伊藤三郎"),
+                                  QStringLiteral("佐藤四郎"), QStringLiteral("山本次郎"),
+                                  QStringLiteral("渡辺一郎")}));
+  EXPECT_TRUE(book.world.messages.shown.empty());
+}
+
 }  // namespace
 }  // namespace pk
