@@ -124,19 +124,23 @@ TEST(PrintFromTheAddressBook, TheWindowItStartsShowsAndPrintsTheTickedRecordsInT
     QApplication::sendEvent(&form->PrintDialog(), &press);
   });
   form->CommandOptionMouseUp(30, Qt::LeftButton, Qt::NoModifier);
+  // Other tests print through the same queue meanwhile: the job is the new one that holds the
+  // three names, which the PDF printer writes a while after the queue took it.
+  const auto printed = [&] {
+    for (const QString& job : SpooledJobs()) {
+      if (before.contains(job)) continue;
+      const QStringList pages = PageTexts(kSpool + u'/' + job);
+      if (pages.size() == 3 && pages[0].contains(expected[0]) && pages[1].contains(expected[1]) &&
+          pages[2].contains(expected[2]))
+        return true;
+    }
+    return false;
+  };
   QElapsedTimer waited;
   waited.start();
-  while (SpooledJobs().size() <= before.size() && waited.elapsed() < 60000) QThread::msleep(200);
-  QStringList jobs = SpooledJobs();
-  for (const QString& job : before) jobs.removeOne(job);
-  ASSERT_EQ(jobs.size(), 1);
-  // The PDF printer writes the job a while after the queue took it.
-  QStringList spooled;
-  for (waited.restart(); spooled.size() < 3 && waited.elapsed() < 30000; QThread::msleep(300))
-    spooled = PageTexts(kSpool + u'/' + jobs.front());
-  ASSERT_EQ(spooled.size(), 3);
-  for (int page = 0; page < 3; ++page)
-    EXPECT_TRUE(spooled[page].contains(expected[page])) << spooled[page].toStdString();
+  bool found = false;
+  while (!(found = printed()) && waited.elapsed() < 60000) QThread::msleep(300);
+  EXPECT_TRUE(found) << "no new job of three pages with the ticked names in the table's order";
 }
 
 // With every record of the group ticked, the group itself goes over, stepped in the table's order.
