@@ -52,6 +52,15 @@ TEST(BookFolders, TheFirstStartMakesWhatTheWindowNeedsAndLaterStartsKeepIt) {
   EXPECT_EQ(book.world.messages.shown.size(), 1u);
   EXPECT_EQ(started->AddressBookFolder, book.folders->addressBookFolder);
 
+  // A sender the window saves there is listed by the address book under its direction.
+  started->TextS->setText(QStringLiteral("自宅"));
+  started->SaveSenderFile();
+  book.window->ListSavedSenders();
+  const int horizontal = started->Combo1->currentIndex() == 0 ? 0 : 1;
+  ASSERT_EQ(book.window->SenderLists[horizontal]->count(), 1);
+  EXPECT_EQ(book.window->SenderLists[horizontal]->item(0)->text(), QStringLiteral("自宅"));
+  EXPECT_EQ(book.window->SenderLists[1 - horizontal]->count(), 0);
+
   // A folder that pkpath.txt names is kept; one that is gone is replaced.
   book.world.temp.Write("elsewhere/.keep", "");
   const Text elsewhere = FromUtf8((book.world.temp.path() / "elsewhere").string());
