@@ -1,0 +1,117 @@
+#include "core/import_text.h"
+
+#include <algorithm>
+
+#include "core/cp932.h"
+
+namespace pk {
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// The length of the well-formed UTF-8 sequence at `i`, or 0.
+size_t Utf8SequenceAt(std::string_view bytes, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
+  const unsigned char lead = byte(i);
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + length > bytes.size()) return 0;
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (size_t k = 2; k < length; ++k)
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  return length;
+}
+
+// How one line reads as UTF-8: plain ASCII, well-formed with wide characters, or not UTF-8.
+enum class LineKind { Ascii, Utf8Wide, NotUtf8 };
+
+LineKind KindOfLine(std::string_view line) {
+  bool wide = false;
+  for (size_t i = 0; i < line.size();) {
+    const size_t length = Utf8SequenceAt(line, i);
+    if (length == 0) return LineKind::NotUtf8;
+    // Two-byte sequences also occur by chance in code page 932 half-width katakana.
+    wide = wide || length >= 3;
+    i += length;
+  }
+  return wide ? LineKind::Utf8Wide : LineKind::Ascii;
+}
+
+bool LooksBinary(std::string_view bytes) {
+  if (bytes.find('\0') != std::string_view::npos) return true;
+  const auto control = std::count_if(bytes.begin(), bytes.end(), [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 && b != '\r' && b != '\n' && b != '\t';
+  });
+  return control * 100 > static_cast<std::ptrdiff_t>(bytes.size());
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view bytes) {
+  for (size_t i = 0; i < bytes.size();) {
+    const size_t length = Utf8SequenceAt(bytes, i);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
+std::variant<ImportText, ImportTextError> DecodeImportText(std::string_view bytes) {
+  if (bytes.size() > kImportFileCap) return ImportTextError::TooLarge;
+  if (LooksBinary(bytes)) return ImportTextError::NotText;
+  if (bytes.starts_with(kBom)) {
+    const std::string_view rest = bytes.substr(kBom.size());
+    if (!IsUtf8(rest)) return ImportTextError::MixedEncoding;
+    return ImportText{FromUtf8(rest), ImportEncoding::Utf8WithBom};
+  }
+  if (IsUtf8(bytes)) return ImportText{FromUtf8(bytes), ImportEncoding::Utf8};
+  // Not UTF-8 as a whole: code page 932, unless some lines are UTF-8 text of their own.
+  bool utf8Lines = false, otherLines = false;
+  for (size_t start = 0; start < bytes.size();) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    switch (KindOfLine(bytes.substr(start, end - start))) {
+      case LineKind::Utf8Wide:
+        utf8Lines = true;
+        break;
+      case LineKind::NotUtf8:
+        otherLines = true;
+        break;
+      case LineKind::Ascii:
+        break;
+    }
+    start = end + 1;
+  }
+  if (utf8Lines && otherLines) return ImportTextError::MixedEncoding;
+  return ImportText{DecodeCp932(bytes), ImportEncoding::Cp932};
+}
+
+Text ImportTextErrorMessage(ImportTextError error) {
+  switch (error) {
+    case ImportTextError::TooLarge:
+      return U"ファイルが大きすぎます（16MBまで読み込めます）。";
+    case ImportTextError::NotText:
+      return U"テキストファイルではありません。";
+    case ImportTextError::MixedEncoding:
+      return U"文字コードの異なる行が混在しています（UTF-8とShift_"
+             U"JIS）。どちらかにそろえて保存し直してください。";
+  }
+  return {};
+}
+
+}  // namespace pk

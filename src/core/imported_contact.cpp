@@ -1,0 +1,100 @@
+#include "core/imported_contact.h"
+
+#include <algorithm>
+
+#include "core/contact_address.h"
+#include "core/cp932.h"
+
+namespace pk {
+namespace {
+
+Text Joined(TextView first, TextView second) {
+  if (first.empty()) return Text(second);
+  if (second.empty()) return Text(first);
+  return Text(first) + U'\u3000' + Text(second);
+}
+
+template <typename Visit>
+void ForEachText(ImportedContact& c, Visit visit) {
+  for (Text* t : {&c.familyName, &c.givenName, &c.fullName, &c.familyReading, &c.givenReading,
+                  &c.fullReading, &c.honorific, &c.postalCode, &c.address[0], &c.address[1],
+                  &c.address[2], &c.company, &c.department, &c.title, &c.phone, &c.email, &c.note})
+    visit(*t);
+  for (auto& [name, honorific] : c.jointNames) {
+    visit(name);
+    visit(honorific);
+  }
+}
+
+Text WithoutBlanks(TextView text) {
+  Text out;
+  for (char32_t c : text)
+    if (c != U' ' && c != U'\u3000') out += c;
+  return out;
+}
+
+}  // namespace
+
+Text PersonName(const ImportedContact& contact) {
+  const Text name = Joined(Trimmed(contact.familyName), Trimmed(contact.givenName));
+  return name.empty() ? Trimmed(contact.fullName) : name;
+}
+
+Text Reading(const ImportedContact& contact) {
+  const Text reading = Joined(Trimmed(contact.familyReading), Trimmed(contact.givenReading));
+  return reading.empty() ? Trimmed(contact.fullReading) : reading;
+}
+
+Text FamilyReadingOrWhole(const ImportedContact& contact) {
+  return contact.familyReading.empty() && contact.givenReading.empty() ? contact.fullReading
+                                                                       : contact.familyReading;
+}
+
+AddressRecord ToAddressRecord(const ImportedContact& contact) {
+  AddressRecord record;
+  record.Text1[0] = NormalizePostalCode(contact.postalCode);
+  for (size_t i = 0; i < 3; ++i) record.Text1[1 + i] = Trimmed(contact.address[i]);
+  const Text person = PersonName(contact);
+  const Text company = Joined(Trimmed(contact.company), Trimmed(contact.department));
+  const Text honorific = Trimmed(contact.honorific);
+  if (person.empty()) {
+    record.Text1[4] = company;
+    record.ComboKeisyou[0] = honorific.empty() && !company.empty() ? Text(U"御中") : honorific;
+  } else {
+    record.Text1[4] = person;
+    if (!honorific.empty()) record.ComboKeisyou[0] = honorific;
+    record.Text1[3] = Joined(record.Text1[3], company);
+  }
+  if (!contact.jointNames.empty()) {
+    const auto& [name, jointHonorific] = contact.jointNames.front();
+    record.Text1[5] = Trimmed(name);
+    if (!Trimmed(jointHonorific).empty()) record.ComboKeisyou[1] = Trimmed(jointHonorific);
+  }
+  if (record.ComboKeisyou[0].empty()) record.ComboKeisyou[0] = U"様";
+  return record;
+}
+
+Text UnholdableCharacters(const ImportedContact& contact) {
+  Text found;
+  ImportedContact copy = contact;
+  ForEachText(copy, [&](Text& text) {
+    for (char32_t c : text)
+      if (!Cp932CanHold(c) && found.find(c) == Text::npos) found += c;
+  });
+  return found;
+}
+
+ImportedContact WithUnholdableAsQuestionMarks(ImportedContact contact) {
+  ForEachText(contact, [](Text& text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char32_t c) { return !Cp932CanHold(c); }, U'?');
+  });
+  return contact;
+}
+
+bool SameAddressee(const AddressRecord& a, const AddressRecord& b) {
+  return WithoutBlanks(a.Text1[4]) == WithoutBlanks(b.Text1[4]) &&
+         NormalizePostalCode(a.Text1[0]) == NormalizePostalCode(b.Text1[0]);
+}
+
+}  // namespace pk

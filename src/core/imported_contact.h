@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "core/address_book.h"
+#include "core/text.h"
+
+namespace pk {
+
+// One person or company as an address list from elsewhere describes it, before it becomes an
+// address-book record.
+struct ImportedContact {
+  Text familyName, givenName;
+  Text fullName;  // when the list gives the name whole
+  Text familyReading, givenReading;
+  Text fullReading;
+  Text honorific;  // empty: 様 for a person, 御中 for a company alone
+  Text postalCode;
+  std::array<Text, 3> address;
+  Text company, department, title;
+  std::vector<std::pair<Text, Text>> jointNames;  // 連名, each with its honorific
+  Text phone, email, note;
+
+  bool operator==(const ImportedContact&) const = default;
+};
+
+// The name as a card prints it: family and given name with a full-width blank between them, or
+// the name given whole.
+Text PersonName(const ImportedContact& contact);
+Text Reading(const ImportedContact& contact);
+// The family name's reading, or the reading given whole where the list gave it so: the one
+// place that an exported list has for a reading without parts.
+Text FamilyReadingOrWhole(const ImportedContact& contact);
+
+// The record the address book keeps: the postal code, the three address lines, the person on
+// the first name line with its honorific and the first joint name on the second. A company
+// without a person is the addressee itself, with 御中; beside a person, the company and its
+// department follow the building on the third address line.
+AddressRecord ToAddressRecord(const ImportedContact& contact);
+
+// The characters of the contact that code page 932 cannot hold, each once, in order of first use.
+Text UnholdableCharacters(const ImportedContact& contact);
+// The same contact with each of those characters written as "?", as the address book stores it.
+ImportedContact WithUnholdableAsQuestionMarks(ImportedContact contact);
+
+// Two records name the same addressee when the first names (blanks ignored) and the postal codes
+// agree.
+bool SameAddressee(const AddressRecord& a, const AddressRecord& b);
+
+}  // namespace pk
