@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/charset.h"
 #include "core/cp932.h"
 
 namespace pk {
@@ -9,40 +10,13 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-// The length of the well-formed UTF-8 sequence at `i`, or 0.
-size_t Utf8SequenceAt(std::string_view bytes, size_t i) {
-  const auto byte = [&](size_t k) { return static_cast<unsigned char>(bytes[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) return 1;
-  size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + length > bytes.size()) return 0;
-  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-  for (size_t k = 2; k < length; ++k)
-    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-  return length;
-}
-
 // How one line reads as UTF-8: plain ASCII, well-formed with wide characters, or not UTF-8.
 enum class LineKind { Ascii, Utf8Wide, NotUtf8 };
 
 LineKind KindOfLine(std::string_view line) {
   bool wide = false;
   for (size_t i = 0; i < line.size();) {
-    const size_t length = Utf8SequenceAt(line, i);
+    const size_t length = Utf8SequenceLength(line, i);
     if (length == 0) return LineKind::NotUtf8;
     // Two-byte sequences also occur by chance in code page 932 half-width katakana.
     wide = wide || length >= 3;
@@ -61,15 +35,6 @@ bool LooksBinary(std::string_view bytes) {
 }
 
 }  // namespace
-
-bool IsUtf8(std::string_view bytes) {
-  for (size_t i = 0; i < bytes.size();) {
-    const size_t length = Utf8SequenceAt(bytes, i);
-    if (length == 0) return false;
-    i += length;
-  }
-  return true;
-}
 
 std::variant<ImportText, ImportTextError> DecodeImportText(std::string_view bytes) {
   if (bytes.size() > kImportFileCap) return ImportTextError::TooLarge;

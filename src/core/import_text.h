@@ -28,9 +28,6 @@ struct ImportText {
 
 std::variant<ImportText, ImportTextError> DecodeImportText(std::string_view bytes);
 
-// Whether the bytes are well-formed UTF-8 (shortest forms, no surrogates).
-bool IsUtf8(std::string_view bytes);
-
 // A message for the user, in the program's language.
 Text ImportTextErrorMessage(ImportTextError error);
 

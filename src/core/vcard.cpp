@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/charset.h"
 #include "core/contact_address.h"
 #include "core/cp932.h"
 

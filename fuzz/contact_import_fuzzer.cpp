@@ -1,0 +1,34 @@
+// Address lists from other programs: a CSV or vCard file of any bytes reads into records without
+// a crash, and every CSV record read is written back to the same fields.
+#include <cstdlib>
+
+#include "core/contact_csv.h"
+#include "core/import_text.h"
+#include "core/vcard.h"
+#include "fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes = pk::Bytes(data, size);
+  if (const auto cards = pk::ParseVCards(bytes);
+      std::holds_alternative<std::vector<pk::ImportedContact>>(cards)) {
+    for (const auto& card : std::get<std::vector<pk::ImportedContact>>(cards))
+      pk::ToAddressRecord(card);
+  }
+  const auto text = pk::DecodeImportText(bytes);
+  if (!std::holds_alternative<pk::ImportText>(text)) return 0;
+  const auto parsed = pk::ParseCsv(std::get<pk::ImportText>(text).text);
+  if (!std::holds_alternative<std::vector<pk::CsvRow>>(parsed)) return 0;
+  const auto& rows = std::get<std::vector<pk::CsvRow>>(parsed);
+  if (rows.empty()) return 0;
+  const pk::ColumnMapping mapping = pk::RecogniseHeader(rows.front());
+  for (const pk::CsvRow& row : rows) {
+    pk::ToAddressRecord(pk::ContactFromRow(mapping, row));
+    const auto again = pk::ParseCsv(pk::CsvRecord(row));
+    // A record of one empty field is a blank line, which holds no record.
+    if (row.size() == 1 && row[0].empty()) continue;
+    if (!std::holds_alternative<std::vector<pk::CsvRow>>(again) ||
+        std::get<std::vector<pk::CsvRow>>(again) != std::vector<pk::CsvRow>{row})
+      std::abort();
+  }
+  return 0;
+}
