@@ -22,7 +22,8 @@ struct PostalQuery {
 // A code may be typed with "-", "〒", blanks and full-width digits; anything else is an address.
 PostalQuery ReadPostalQuery(TextView typed);
 
-// The form in which addresses are compared: narrow letters and digits, "ケ" for "ヶ", no blanks.
+// The form in which addresses are compared: narrow letters and digits, numbers in kanji as
+// digits, "ケ" for "ヶ", no blanks.
 Text PostalSearchKey(TextView text);
 
 // Every code and address of the list, found by the start of a code or by any part of an

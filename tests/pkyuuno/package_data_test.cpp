@@ -26,6 +26,11 @@ TEST(PackageData, WellKnownCodesAndAddresses) {
             (std::vector<Text>{U"京都府乙訓郡大山崎町", U"大阪府三島郡島本町"}));
   EXPECT_EQ(addresses(U"4520961").size(), 66u);
   EXPECT_GE(addresses(U"札幌市中央区大通西").size(), 2u);
+  // Numbers typed in digits find the towns the list writes in kanji.
+  const std::vector<size_t> north = index.Search(ReadPostalQuery(U"札幌市北区北10条西"));
+  ASSERT_FALSE(north.empty());
+  EXPECT_EQ(index.entries()[north.front()].code, "0010010");
+  EXPECT_EQ(index.entries()[north.front()].address, U"北海道札幌市北区北十条西");
   const std::vector<size_t> office = index.Search(ReadPostalQuery(U"1028455"));
   ASSERT_EQ(office.size(), 1u);
   EXPECT_EQ(index.entries()[office.front()].address, U"東京都千代田区二番町８−８");

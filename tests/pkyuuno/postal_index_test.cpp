@@ -57,6 +57,7 @@ TEST(PostalIndex, PartOfAnAddressFindsEveryCodeOfIt) {
       {U"札幌市中央区大通西",
        {"0600042 北海道札幌市中央区大通西", "0640820 北海道札幌市中央区大通西"}},
       {U"春日壱", {"4520961 愛知県清須市春日壱屋敷"}},
+      {U"春日1番", {"4520961 愛知県清須市春日一番割"}},
       {U"鞍月", {"9208580 石川県庁"}},
       {U"石川県", {"9200962 石川県金沢市広坂", "9208580 石川県庁"}},
       // Towns come first, then the businesses.
@@ -77,6 +78,8 @@ TEST(PostalIndex, PartOfAnAddressFindsEveryCodeOfIt) {
 
 TEST(PostalIndex, SearchKeysIgnoreWidthBlanksAndTheSmallKe) {
   EXPECT_EQ(PostalSearchKey(U"霞ヶ関　１丁目 ヵ"), U"霞ケ関1丁目カ");
+  EXPECT_EQ(PostalSearchKey(U"北二十八条西十丁目"), U"北28条西10丁目");
+  EXPECT_EQ(PostalSearchKey(U"百五・二〇・千・一"), U"105・20・1000・1");
   EXPECT_EQ(ReadPostalQuery(U"ＡＢＣ").key, U"ABC");
   EXPECT_EQ(ReadPostalQuery(U"　").kind, PostalQuery::Kind::None);
 }
