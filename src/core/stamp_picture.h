@@ -1,19 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "core/stamp_placement.h"
-#include "core/text.h"
 
 namespace pk {
 
 // The size figure handed to the text-image tool: the whole part of 18 % of the paper's short
 // side in millimetres (the width, or the height of a paper lying wide).
 int StampSizeFigure(double width, double height, bool landscape);
-
-// The text-image tool's settings file as first written for this program: the picture's text
-// "重要書類在中" in red on white.
-std::vector<Text> StampToolSettingsLines();
 
 // Where a freshly loaded stamp picture goes on the preview, in preview millimetres: its corner
 // at a fixed share of the paper for each writing direction, its size as given.

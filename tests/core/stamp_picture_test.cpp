@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/line_file.h"
+#include "core/stamp_tool_settings.h"
 #include "support/temp_folder.h"
 
 namespace pk {
