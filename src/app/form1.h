@@ -18,6 +18,7 @@
 #include "layout/layout_input.h"
 #include "platform/paper_page.h"
 #include "platform/services.h"
+#include "platform/stamp_image.h"
 
 class QListWidget;
 
@@ -137,8 +138,8 @@ class Form1 : public QWidget {
   bool PrintAddress(Printer& printer, const PrintChoice& choice);
   // A "newpage.*" file at the root of the program's drive asks for one empty page first.
   bool NewPageMarkerExists();
-  QImage Picture3;  // the stamp picture as placed
-  QImage Picture4;  // the same turned a quarter anticlockwise, for the landscape page
+  StampImage Picture3;  // the stamp picture as placed
+  StampImage Picture4;  // the same turned a quarter anticlockwise, for the landscape page
 
   // --- Toolbar ---
   // The picture buttons act when a mouse button is released over them.
@@ -189,7 +190,8 @@ class Form1 : public QWidget {
   // The stamp picture: its place and size in preview millimetres, and the drag.
   void MakeStampPicture();
   void LoadStampPicture();
-  void PlaceStampPicture(const QImage& picture);
+  void PlaceStampPicture(const StampImage& picture);
+  StampImage StampPicture;  // the picture Image1 shows, at its full resolution
   void Image1MouseDown(QPointF position);
   void Image1MouseMove(QPointF position);
   void Image1MouseUp();

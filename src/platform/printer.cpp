@@ -228,9 +228,9 @@ void Printer::DrawText(TextView text) {
   page.restore();
 }
 
-void Printer::PaintPicture(const QImage& picture, double x, double y, double widthMm,
+void Printer::PaintPicture(const StampImage& picture, double x, double y, double widthMm,
                            double heightMm) {
-  if (Page()) painter_.drawImage(QRectF(x, y, widthMm, heightMm), picture);
+  if (Page()) picture.Paint(painter_, QRectF(x, y, widthMm, heightMm));
 }
 
 }  // namespace pk

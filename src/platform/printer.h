@@ -10,6 +10,7 @@
 #include "core/page_setup.h"
 #include "layout/drawing_surface.h"
 #include "platform/printers.h"
+#include "platform/stamp_image.h"
 
 namespace pk {
 
@@ -42,8 +43,10 @@ class Printer : public PrinterPage, public DrawingSurface {
   QSizeF PageSizeMm() const;
 
   double TextHeight(TextView text) override;
-  // Draws a picture at its own size (in mm) with its top-left corner at (x, y).
-  void PaintPicture(const QImage& picture, double x, double y, double widthMm, double heightMm);
+  // Draws a picture at its own size (in mm) with its top-left corner at (x, y), at the printer's
+  // resolution.
+  void PaintPicture(const StampImage& picture, double x, double y, double widthMm,
+                    double heightMm);
   void NewPage();
   // Makes sure the current page exists, even when nothing is drawn on it.
   void StartPage() { Page(); }

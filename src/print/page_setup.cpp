@@ -42,8 +42,8 @@ void Form1::SetUpPrinter(Printer& printer, const PrintChoice& choice) {
   // The stamp picture, and for the landscape page of vertical writing its quarter turn
   // anticlockwise.
   if (!Image1->isHidden()) {
-    Picture3 = Image1->pixmap().toImage();
-    if (vertical) Picture4 = Picture3.transformed(QTransform().rotate(-90));
+    Picture3 = StampPicture;
+    if (vertical) Picture4 = Picture3.Turned();
   }
 }
 

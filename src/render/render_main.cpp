@@ -61,13 +61,13 @@ int Run(const RenderOptions& options) {
   form.FirstActivation();
   if (options.sizeStep) form.Option1[*options.sizeStep]->setChecked(true);
   if (!options.stamp.isEmpty()) {
-    const QImage stamp(options.stamp);
-    if (stamp.isNull()) {
+    const auto stamp = StampImage::Load(options.stamp);
+    if (!stamp) {
       std::fprintf(stderr, "pktovari-render: cannot read the picture %s\n",
                    options.stamp.toUtf8().constData());
       return 1;
     }
-    form.PlaceStampPicture(stamp);
+    form.PlaceStampPicture(*stamp);
   }
 
   if (options.batch) {

@@ -1,7 +1,6 @@
 #include "core/stamp_picture.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "app/form1.h"
 #include "core/line_file.h"
 #include "core/paper_catalogue.h"
+#include "core/stamp_tool_settings.h"
 #include "link/companions.h"
 
 namespace pk {
@@ -85,22 +85,21 @@ void Form1::MakeStampPicture() {
 }
 
 void Form1::LoadStampPicture() {
-  QImageReader reader(DataFolder + QStringLiteral("/pkapp5m.sys"));
-  reader.setDecideFormatFromContent(true);
-  const QImage picture = reader.read();
-  if (picture.isNull()) return;
-  PlaceStampPicture(picture);
+  const auto picture = StampImage::Load(DataFolder + QStringLiteral("/pkapp5m.sys"));
+  if (picture) PlaceStampPicture(*picture);
 }
 
-// The picture at its natural size on the screen, scaled as the paper is, with its corner where
-// the writing direction and the paper put it; a picture already shown is replaced.
-void Form1::PlaceStampPicture(const QImage& picture) {
-  const double mm = PixelsPerMm();
-  Image1->setPixmap(QPixmap::fromImage(picture));
-  Image1Place = StampPicturePlace(
-      Combo1->currentIndex() == Combo1Vertical, Landscaped(*this),
-      LeadingNumberOf(LabelSize[0]->text()), LeadingNumberOf(LabelSize[1]->text()), PreviewScale,
-      picture.width() / mm * PreviewScale, picture.height() / mm * PreviewScale);
+// The picture at its natural size on paper, scaled as the paper is, with its corner where the
+// writing direction and the paper put it; a picture already shown is replaced.
+void Form1::PlaceStampPicture(const StampImage& picture) {
+  const QSizeF natural = picture.NaturalSizeMm(PixelsPerMm());
+  StampPicture = picture;
+  Image1Place = StampPicturePlace(Combo1->currentIndex() == Combo1Vertical, Landscaped(*this),
+                                  LeadingNumberOf(LabelSize[0]->text()),
+                                  LeadingNumberOf(LabelSize[1]->text()), PreviewScale,
+                                  natural.width() * PreviewScale, natural.height() * PreviewScale);
+  Image1->setPixmap(picture.ScreenPixmap(QSize(Mm(Image1Place.width), Mm(Image1Place.height)) *
+                                         devicePixelRatio()));
   Image1Tag.clear();
   ShowImage1();
 }

@@ -52,7 +52,7 @@ TEST(StampPicture, TheToolsSettingsAreNeverOverwrittenAndAShownPictureIsTakenOff
   EXPECT_EQ(world.temp.Read(kSettings), "mine\n");
   EXPECT_EQ(world.processes.started.size(), 1u);
 
-  form->PlaceStampPicture(QImage(40, 20, QImage::Format_RGB32));
+  form->PlaceStampPicture(StampImage(QImage(40, 20, QImage::Format_RGB32)));
   ASSERT_FALSE(form->Image1->isHidden());
   form->CommandOptionMouseUp(7, Qt::RightButton, {});
   EXPECT_TRUE(form->Image1->isHidden());

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "core/stamp_tool_settings.h"
+
+namespace pk {
+
+// The address printer's window, which takes the picture on Shift+F12.
+inline const QString kPrinterCaption = QStringLiteral("♪Tovari[Pelkora♪アプリ]");
+
+struct HandOver {
+  bool pictureWritten = false;
+  bool settingsWritten = false;
+  bool delivered = false;
+};
+
+// Leaves the picture file in the data folder as pkapp5m.sys, whole or not at all, keeps the
+// settings in tovaristmp and, once the picture stands, tells the address printer with
+// Shift+F12 ("123_1").
+HandOver HandOverPicture(const QString& dataFolder, const QByteArray& picture,
+                         const StampToolSettings& settings);
+
+}  // namespace pk
