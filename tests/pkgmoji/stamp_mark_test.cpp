@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "form_gmoji.h"
+#include "layout/text_shaper.h"
 #include "picture_file.h"
 #include "platform/face_catalogue.h"
 #include "platform/stamp_image.h"
@@ -16,7 +17,6 @@ namespace pk {
 namespace {
 
 constexpr double kDotsPerMm = 20;
-constexpr double kMmPerPoint = 25.4 / 72;
 
 struct Ink {
   int inFrame = 0;      // pixels of the chosen colour inside the frame
@@ -95,7 +95,7 @@ TEST(StampMark, EveryPresetIsDrawnInsideItsFrameInItsColourAtItsSize) {
       const std::string what = text.toStdString() + (vertical ? " vertical" : " horizontal");
 
       // One em across the writing with margins and frame; about an em a character along it.
-      const double em = settings.points * kMmPerPoint;
+      const double em = settings.points * kMillimetresPerPoint;
       const double across = vertical ? mark.size.width() : mark.size.height();
       const double along = vertical ? mark.size.height() : mark.size.width();
       const double characters = text.size();

@@ -13,6 +13,7 @@
 
 #include "core/line_file.h"
 #include "hand_over.h"
+#include "layout/text_shaper.h"
 #include "picture_file.h"
 #include "platform/message_box.h"
 #include "platform/typeface.h"
@@ -26,7 +27,6 @@ const QString kCaption = QStringLiteral("♪Sumiko[Pelkora♪アプリ]");
 constexpr long kRed = 255;
 constexpr long kBlack = 0;
 constexpr long kBlue = 16711680;
-constexpr double kMmPerPoint = 25.4 / 72;
 constexpr int kSmallestPoints = 6;
 
 // The frame list: its entries stand for a shape, or for no frame at all.
@@ -35,7 +35,8 @@ enum FrameEntry { FrameBox, FrameDoubleBox, FrameCircle, FrameNone };
 // The largest size whose mark stays within the figure across its writing: the widest frames, a
 // double box or a circle, take a little over two ems with the character's em.
 int LargestPoints(int figure) {
-  return std::max(kSmallestPoints, static_cast<int>(std::floor(figure / 2.1 / kMmPerPoint)));
+  return std::max(kSmallestPoints,
+                  static_cast<int>(std::floor(figure / 2.1 / kMillimetresPerPoint)));
 }
 
 }  // namespace

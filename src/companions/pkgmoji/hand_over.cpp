@@ -1,9 +1,8 @@
 #include "hand_over.h"
 
-#include <QSaveFile>
-
 #include "core/cp932.h"
 #include "core/line_file.h"
+#include "core/safe_write.h"
 #include "platform/key_message_channel.h"
 
 namespace pk {
@@ -12,8 +11,7 @@ namespace {
 constexpr int kAnswerWaitMs = 10000;
 
 bool WriteWhole(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  return WriteFileSafely(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
 }
 
 }  // namespace

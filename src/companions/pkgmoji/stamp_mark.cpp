@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/text_shaper.h"
 #include "platform/text_shaping.h"
 #include "platform/typeface.h"
 
 namespace pk {
 namespace {
 
-constexpr double kMmPerPoint = 25.4 / 72;
 constexpr double kCondensed = 0.8;  // width of condensed letters across the writing
 
 // The letters as one outline in mm, the writing starting at (0, 0): a column's centre line runs
@@ -92,7 +92,7 @@ QString StampFaceName(const Text& name, const QStringList& installed) {
 }
 
 StampMark LayOutStampMark(const StampToolSettings& settings, bool vertical, Typeface& typeface) {
-  const double em = settings.points * kMmPerPoint;
+  const double em = settings.points * kMillimetresPerPoint;
   const double line = std::max(0.3, em * 0.05);
   const double margin = em * (settings.frameShape == StampFrame::Circle ? 0.15 : 0.3);
 
