@@ -45,8 +45,7 @@ class Printer : public PrinterPage, public DrawingSurface {
   double TextHeight(TextView text) override;
   // Draws a picture at its own size (in mm) with its top-left corner at (x, y), at the printer's
   // resolution.
-  void PaintPicture(const StampImage& picture, double x, double y, double widthMm,
-                    double heightMm);
+  void PaintPicture(const StampImage& picture, double x, double y, double widthMm, double heightMm);
   void NewPage();
   // Makes sure the current page exists, even when nothing is drawn on it.
   void StartPage() { Page(); }
