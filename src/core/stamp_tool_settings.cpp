@@ -49,11 +49,16 @@ long ColourOr(const std::vector<Text>& lines, size_t lineNumber, long fallback) 
   return NumberOr(lines, lineNumber, 0, kWhite, fallback);
 }
 
-// Line 5: the spacing in mm with its decimals, then the caller's name.
+// Line 5: the spacing in mm with at most two decimals, then the caller's name, which may itself
+// begin with a digit.
 void ReadSpacingLine(TextView line, StampToolSettings& settings) {
   size_t end = 0;
-  while (end < line.size() && (IsDigit(line[end]) || line[end] == U'.')) ++end;
+  while (end < line.size() && IsDigit(line[end])) ++end;
   if (end == 0) return;
+  if (end < line.size() && line[end] == U'.') {
+    const size_t decimals = std::min(line.size(), end + 3);
+    for (++end; end < decimals && IsDigit(line[end]);) ++end;
+  }
   const double spacing = LeadingNumber(line.substr(0, end));
   if (spacing >= 0 && spacing <= 50) settings.spacing = spacing;
   settings.caller = Text(line.substr(end));
@@ -75,9 +80,14 @@ Text Printed(bool flag) {
 
 Text StampTextLine(TextView text) {
   Text line;
-  for (const char32_t c : text)
-    if (c != U'\r' && c != U'\n') line += c;
-  return ReplaceAll(line, kTextMarker, U"");
+  for (const char32_t c : text) {
+    if (c == U'\r' || c == U'\n') continue;
+    line += c;
+    // A marker is dropped as soon as it stands complete, so that taking one out cannot join
+    // the pieces of another.
+    if (line.ends_with(kTextMarker)) line.resize(line.size() - kTextMarker.size());
+  }
+  return line;
 }
 
 StampToolSettings StampToolSettingsFromLines(const std::vector<Text>& lines) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/line_file.h"
 #include "core/text.h"
 
 namespace pk {
@@ -45,6 +46,8 @@ struct StampToolSettings {
 };
 
 inline constexpr size_t kStampToolSettingsLines = 22;
+// A file far larger than the tool writes is no settings file: its lines are not read.
+inline constexpr LineBounds kStampToolSettingsBounds{64 << 10, 4096, kStampToolSettingsLines};
 
 // Reads the file's lines; a short, damaged or foreign file gives the defaults for every line it
 // does not hold in the form above, and numbers outside their range give the default too.

@@ -111,10 +111,15 @@ TEST(StampToolSettings, TextsLoseLineBreaksAndMarkersSoTheFileKeepsItsShape) {
   StampToolSettings settings;
   settings.text = U"請求書\r\n&%$#在中";
   settings.ownTexts[0] = U"a\nb";
+  settings.ownTexts[1] = U"&%$&%$##在中";
+  settings.caller = U"9th";
   const auto lines = StampToolSettingsLines(settings);
   ASSERT_EQ(lines.size(), kStampToolSettingsLines);
   EXPECT_EQ(lines[20], U"&%$# 請求書在中 &%$#");
   EXPECT_EQ(lines[0], U"ab");
+  EXPECT_EQ(lines[1], U"在中");
+  EXPECT_EQ(lines[4], U"0.009th");
+  EXPECT_EQ(StampToolSettingsFromLines(lines).caller, U"9th");
   EXPECT_EQ(StampToolSettingsFromLines(lines).text, U"請求書在中");
 }
 

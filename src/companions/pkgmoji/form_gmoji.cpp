@@ -72,9 +72,11 @@ FormGmoji::FormGmoji(MessageBox& messages, QString dataFolder, const ToolCall& c
       call_(call),
       faces_(faces) {
   setWindowTitle(kCaption);
-  const auto lines = ReadLines((dataFolder_ + QStringLiteral("/tovaristmp")).toStdString(),
-                               kStampToolSettingsLines);
-  settings_ = StampToolSettingsFromLines(lines.value_or(std::vector<Text>{}));
+  // A missing or damaged file gives the defaults for what it lacks.
+  settings_ = StampToolSettingsFromLines(
+      ReadBoundedLines((dataFolder_ + QStringLiteral("/tovaristmp")).toStdString(),
+                       kStampToolSettingsBounds)
+          .lines);
   settings_.caller = call_.caller.toStdU32String();
   BuildControls();
   ShowSettings();
