@@ -85,7 +85,7 @@ Text StampTextLine(TextView text) {
     line += c;
     // A marker is dropped as soon as it stands complete, so that taking one out cannot join
     // the pieces of another.
-    if (line.ends_with(kTextMarker)) line.resize(line.size() - kTextMarker.size());
+    if (line.ends_with(kTextMarker)) line.erase(line.end() - kTextMarker.size(), line.end());
   }
   return line;
 }
