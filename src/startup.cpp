@@ -39,9 +39,9 @@ void Form1::CopyOlderSettings() {
 
 void Form1::StartUp(const QStringList& arguments) {
   ProgramFolder = services_.folders.ProgramFolder();
-  StartSubclassing();
+  if (role_ == Role::Window) StartSubclassing();
   ResolveDataFolder();
-  CopyOlderSettings();
+  if (role_ == Role::Window) CopyOlderSettings();
   QCoreApplication::setApplicationName(kCaption);
 
   PictureCom->setGeometry(rect());

@@ -14,8 +14,12 @@ namespace pk {
 
 const QString Form1::kCaption = QStringLiteral("♪Tovari[Pelkora♪アプリ]");
 
-Form1::Form1(Services& services, const QStringList& arguments, QWidget* parent)
-    : QWidget(parent), measurers(&services.shaper), Picture5(services.shaper), services_(services) {
+Form1::Form1(Services& services, const QStringList& arguments, Role role, QWidget* parent)
+    : QWidget(parent),
+      measurers(&services.shaper),
+      Picture5(services.shaper),
+      services_(services),
+      role_(role) {
   BuildControls();
   WireReactions();
   WireToolbar();

@@ -1,6 +1,7 @@
-// pktovari-keymsg CAPTION TEXT: sends TEXT as a key message to the window with that caption and
-// waits until the window has handled it. Exit code 0 when handled, 1 when no such window
-// listens, 2 for a wrong call, 3 when the message was refused or the window went away.
+// pktovari-keymsg CAPTION TEXT: sends TEXT as a key message to the window with that caption (the
+// copy activated last when several run) and waits until the window has handled it. Exit code 0
+// when handled, 1 when no copy of that window runs, 2 for a wrong call, 3 when the window went
+// away or dropped the message unhandled, 4 when the window is busy and did not take it.
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
@@ -27,8 +28,11 @@ int main(int argc, char** argv) {
     case pk::KeyMessageChannel::SendResult::Delivered:
       return 0;
     case pk::KeyMessageChannel::SendResult::NoReceiver:
-      std::fprintf(stderr, "pktovari-keymsg: no window listens under that caption\n");
+      std::fprintf(stderr, "pktovari-keymsg: no window runs under that caption\n");
       return 1;
+    case pk::KeyMessageChannel::SendResult::Busy:
+      std::fprintf(stderr, "pktovari-keymsg: the window is busy and did not take the message\n");
+      return 4;
     case pk::KeyMessageChannel::SendResult::Refused:
       break;
   }

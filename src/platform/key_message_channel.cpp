@@ -1,16 +1,17 @@
 #include "platform/key_message_channel.h"
 
-#include <QCryptographicHash>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtEndian>
+#include <atomic>
 
-#include "core/cp932.h"
 #include "core/key_message.h"
+#include "platform/key_message_route.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
@@ -21,12 +22,7 @@
 namespace pk {
 namespace {
 
-constexpr char kAcknowledged = '\x06';
-constexpr qsizetype kLengthBytes = 4;
-// How long a caption's present holder has to answer before its socket counts as left behind.
-constexpr int kProbeMs = 1000;
-// How long the window waits for the receiver of a message it sends.
-constexpr int kSendWaitMs = 30000;
+const char* const kTaken = "pkKeyMessageTaken";
 
 unsigned CurrentUser() {
 #ifdef Q_OS_UNIX
@@ -47,99 +43,154 @@ bool MakePrivateFolder(const QString& folder) {
          (info.permissions() & others) == 0;
 }
 
+// Each channel of a process has a name of its own: the process number and a count.
+QString NextSocketName() {
+  static std::atomic<int> count{0};
+  return QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(count++);
+}
+
+void Answer(QLocalSocket* socket, char answer) {
+  socket->write(&answer, 1);
+  socket->flush();
+  socket->disconnectFromServer();
+}
+
+void Drop(QLocalSocket* socket) {
+  socket->abort();
+  socket->deleteLater();
+}
+
 }  // namespace
 
 KeyMessageChannel::KeyMessageChannel(Handler handler, QObject* parent)
-    : QObject(parent), handler_(std::move(handler)) {
+    : QObject(parent), handler_(std::move(handler)), server_(this) {
   server_.setSocketOptions(QLocalServer::UserAccessOption);
   connect(&server_, &QLocalServer::newConnection, this, &KeyMessageChannel::Accept);
 }
+
+KeyMessageChannel::~KeyMessageChannel() = default;
 
 QString KeyMessageChannel::SocketFolder() {
   return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
          QStringLiteral("/pelkora-keys");
 }
 
-// A caption holds any characters; its hash makes a short, safe file name.
-QString KeyMessageChannel::SocketPath(const QString& caption) {
-  const QByteArray hash = QCryptographicHash::hash(caption.toUtf8(), QCryptographicHash::Sha256);
-  return SocketFolder() + u'/' + QString::fromLatin1(hash.toHex().left(24));
+QStringList KeyMessageChannel::Receivers(const QString& caption) {
+  return ReceiversByActivation(caption);
+}
+
+QString KeyMessageChannel::SocketPath() const {
+  return server_.isListening() ? server_.fullServerName() : QString();
 }
 
 bool KeyMessageChannel::Listen(const QString& caption) {
   Close();
-  if (!MakePrivateFolder(SocketFolder())) return false;
-  const QString path = SocketPath(caption);
-  // Two copies starting together take turns at probing and listening.
-  QLockFile lock(path + QStringLiteral(".lock"));
-  if (!lock.tryLock(kProbeMs)) return false;
-  if (QFileInfo::exists(path)) {
-    // Listening would take the name from a live receiver, so ask first whether one answers.
+  const QString folder = CaptionFolder(caption);
+  if (!MakePrivateFolder(SocketFolder()) || !MakePrivateFolder(folder)) return false;
+  // Copies starting together take turns, so that none clears away a socket that another one
+  // has made and does not listen on yet.
+  QLockFile lock(folder + QStringLiteral("/lock"));
+  if (!lock.tryLock(5 * kConnectMs)) return false;
+  for (const QString& path : ReceiversByActivation(caption)) {
     QLocalSocket probe;
     probe.connectToServer(path);
-    if (probe.waitForConnected(kProbeMs)) return false;
-    QLocalServer::removeServer(path);
+    if (!probe.waitForConnected(kConnectMs) && ReceiverGone(probe.error()))
+      QLocalServer::removeServer(path);
+    probe.abort();
   }
-  return server_.listen(path);
+  const QString path = folder + u'/' + NextSocketName();
+  if (!server_.listen(path)) return false;
+  StampActivation(path);
+  return true;
+}
+
+void KeyMessageChannel::NoteActivation() {
+  if (server_.isListening()) StampActivation(server_.fullServerName());
 }
 
 void KeyMessageChannel::Close() {
   if (server_.isListening()) server_.close();
+  // Messages still waiting will not be handled; their senders learn that the window went.
+  for (const Waiting& waiting : waiting_)
+    if (waiting.socket) Drop(waiting.socket);
+  waiting_.clear();
+}
+
+qsizetype KeyMessageChannel::OpenConnections() const {
+  qsizetype open = 0;
+  for (const QLocalSocket* socket : server_.findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly))
+    if (socket->state() != QLocalSocket::UnconnectedState) ++open;
+  return open;
 }
 
 void KeyMessageChannel::Accept() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     if (!PeerIsUser(socket->socketDescriptor(), CurrentUser())) {
-      socket->abort();
+      Drop(socket);
       continue;
     }
+    if (OpenConnections() > kOpenConnections) {
+      Answer(socket, kAnswerBusy);
+      continue;
+    }
+    // A sender that connects and says nothing does not keep its connection.
+    QTimer::singleShot(kIdleMs, socket, [socket] {
+      if (!socket->property(kTaken).toBool()) Drop(socket);
+    });
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Take(socket); });
+    Take(socket);
   }
 }
 
-// A message is its length in four bytes, most significant first, then its bytes.
 void KeyMessageChannel::Take(QLocalSocket* socket) {
-  if (socket->property("taken").toBool()) return;
+  if (socket->property(kTaken).toBool()) return;
   if (socket->bytesAvailable() < kLengthBytes) return;
   const QByteArray head = socket->peek(kLengthBytes);
   const quint32 length = qFromBigEndian<quint32>(head.constData());
   if (length > kKeyMessageMaxBytes) {
-    socket->abort();
+    Drop(socket);
     return;
   }
   if (socket->bytesAvailable() < kLengthBytes + length) return;
-  socket->setProperty("taken", true);
+  socket->setProperty(kTaken, true);
   socket->skip(kLengthBytes);
   const QByteArray message = socket->read(length);
-  // The handling may show a question; the sender may give up and go meanwhile.
-  const QPointer<QLocalSocket> still(socket);
-  handler_(message);
-  // The sender waits for this: the key has been handled, questions and all.
-  if (still && socket->state() == QLocalSocket::ConnectedState) {
-    socket->write(&kAcknowledged, 1);
-    socket->flush();
-    socket->disconnectFromServer();
+  // A message that arrives while another is handled, inside a question that handling asked
+  // among others, waits its turn: no handling ever runs inside another.
+  if (handling_) {
+    if (waiting_.size() >= static_cast<size_t>(kWaitingMessages))
+      Answer(socket, kAnswerBusy);
+    else
+      waiting_.push_back({socket, message});
+    return;
   }
+  Handle(socket, message);
 }
 
-KeyMessageChannel::SendResult KeyMessageChannel::Send(const QString& caption,
-                                                      const QByteArray& message, int waitMs) {
-  if (message.size() > static_cast<qsizetype>(kKeyMessageMaxBytes)) return SendResult::Refused;
-  QLocalSocket socket;
-  socket.connectToServer(SocketPath(caption));
-  if (!socket.waitForConnected(kProbeMs)) return SendResult::NoReceiver;
-  char head[kLengthBytes];
-  qToBigEndian<quint32>(static_cast<quint32>(message.size()), head);
-  socket.write(head, kLengthBytes);
-  socket.write(message);
-  if (!socket.waitForBytesWritten(kProbeMs)) return SendResult::Refused;
-  while (socket.bytesAvailable() == 0) {
-    if (!socket.waitForReadyRead(waitMs)) return SendResult::Refused;
+void KeyMessageChannel::Handle(QLocalSocket* socket, const QByteArray& message) {
+  // The sender may give up and go while the key is handled.
+  const QPointer<QLocalSocket> still(socket);
+  handling_ = true;
+  handler_(message);
+  handling_ = false;
+  // The sender waits for this: the key has been handled, questions and all.
+  if (still && still->state() == QLocalSocket::ConnectedState) Answer(still, kAnswerHandled);
+  // The next one runs from the event loop, after what the handling left to redraw.
+  if (!waiting_.empty())
+    QMetaObject::invokeMethod(this, &KeyMessageChannel::HandleNextWaiting, Qt::QueuedConnection);
+}
+
+void KeyMessageChannel::HandleNextWaiting() {
+  while (!handling_ && !waiting_.empty()) {
+    const Waiting next = waiting_.front();
+    waiting_.pop_front();
+    // A sender that gave up waiting has gone, and its message with it.
+    if (next.socket && next.socket->state() == QLocalSocket::ConnectedState) {
+      Handle(next.socket, next.message);
+      return;
+    }
   }
-  char answer = 0;
-  socket.getChar(&answer);
-  return answer == kAcknowledged ? SendResult::Delivered : SendResult::Refused;
 }
 
 bool PeerIsUser(qintptr socketDescriptor, unsigned uid) {
@@ -160,12 +211,6 @@ bool PeerIsUser(qintptr socketDescriptor, unsigned uid) {
   Q_UNUSED(uid);
   return true;
 #endif
-}
-
-void SendKeyMessage(const QString& caption, const QString& text) {
-  QByteArray bytes = QByteArray::fromStdString(EncodeCp932(text.toStdU32String()));
-  bytes.append('\0');
-  KeyMessageChannel::Send(caption, bytes, kSendWaitMs);
 }
 
 }  // namespace pk

@@ -43,7 +43,7 @@ int Run(const RenderOptions& options) {
   SystemPrinters printers;
   Services services{messages, folders, processes, faces, shaper, printers};
 
-  Form1 form(services, {QStringLiteral("pktovari-render")});
+  Form1 form(services, {QStringLiteral("pktovari-render")}, Form1::Role::Renderer);
   if (options.dpi) form.SetPageResolution(*options.dpi / 25.4);
   // Changes made before the first activation ask nothing and write no sender profile.
   if (options.direction) form.Combo1->setCurrentIndex(*options.direction);

@@ -37,6 +37,23 @@ class TypedKeys : public QObject {
   Form1& form_;
 };
 
+// The window the user brings to the front is the copy that companions' messages reach.
+class Activations : public QObject {
+ public:
+  Activations(QWidget& window, KeyMessageChannel& channel) : QObject(&window), channel_(channel) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) channel_.NoteActivation();
+    return false;
+  }
+
+ private:
+  KeyMessageChannel& channel_;
+};
+
 }  // namespace
 
 void Form1::StartSubclassing() {
@@ -47,8 +64,9 @@ void Form1::StartSubclassing() {
         ReceiveKeyMessage(ToQString(DecodeCp932(message.toStdString())));
       },
       this);
-  // A copy of the program already running keeps the companions' messages.
+  // Every copy listens; a message goes to the copy the user activated last.
   keyMessages_->Listen(kCaption);
+  new Activations(*this, *keyMessages_);
 }
 
 void Form1::StopSubclassing() {

@@ -4,26 +4,18 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLocalSocket>
 #include <QProcess>
 #include <cstring>
 
-#include "companions/companion_world.h"
+#include "app/keymsg_clients.h"
 #include "platform/key_message_channel.h"
 #include "support/stored_lines.h"
 
 namespace pk {
 namespace {
-
-// Sends a key message from another process, as a companion does, and keeps this process's
-// event loop running meanwhile, so the window can take it.
-int SendFromOutside(const QString& caption, const QString& text) {
-  QProcess sender;
-  sender.start(QStringLiteral(PKTOVARI_KEYMSG), {caption, text});
-  CompanionWorld::WaitUntil([&] { return sender.state() == QProcess::NotRunning; });
-  return sender.exitStatus() == QProcess::NormalExit ? sender.exitCode() : -1;
-}
 
 void WritePostalResult(const TestWorld& world) {
   world.temp.Write("appdata/pktovari28/ynoC.sys", Cp932("100-0001\r\n東京都千代田区千代田\r\n"));
@@ -103,7 +95,7 @@ TEST(KeyMessages, NoWindowTextsWithoutUnderscoreAndOversizedMessages) {
 
   // The window drops a message announcing more bytes than a key message has, unread.
   QLocalSocket raw;
-  raw.connectToServer(KeyMessageChannel::SocketPath(Form1::kCaption));
+  raw.connectToServer(KeyMessageChannel::Receivers(Form1::kCaption).value(0));
   ASSERT_TRUE(raw.waitForConnected(2000));
   raw.write(QByteArray("\0\0\x04\0", 4) + QByteArray(1024, '1'));
   EXPECT_TRUE(CompanionWorld::WaitUntil(
@@ -124,8 +116,9 @@ TEST(KeyMessages, TheChannelIsTheUsersAlone) {
   EXPECT_EQ(folder.st_mode & 0777, 0700u);
   EXPECT_EQ(folder.st_uid, ::getuid());
   struct stat socket {};
-  ASSERT_EQ(::stat(KeyMessageChannel::SocketPath(Form1::kCaption).toUtf8().constData(), &socket),
-            0);
+  const QStringList sockets = KeyMessageChannel::Receivers(Form1::kCaption);
+  ASSERT_EQ(sockets.size(), 1);
+  ASSERT_EQ(::stat(sockets.front().toUtf8().constData(), &socket), 0);
   EXPECT_TRUE(S_ISSOCK(socket.st_mode));
   EXPECT_EQ(socket.st_mode & 077, 0u);
 
@@ -137,30 +130,87 @@ TEST(KeyMessages, TheChannelIsTheUsersAlone) {
   ::close(pair[1]);
 }
 
-// A socket left behind by a copy that is gone is taken over; a live one keeps its caption.
-TEST(KeyMessages, ASecondCopyLeavesTheFirstListeningAndAStaleSocketIsTakenOver) {
-  CompanionWorld world;
-  const QString caption = QStringLiteral("♪Probe[Pelkora♪アプリ]");
-  const QString path = KeyMessageChannel::SocketPath(caption);
-  QDir().mkpath(KeyMessageChannel::SocketFolder());
-  const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::strncpy(address.sun_path, path.toUtf8().constData(), sizeof(address.sun_path) - 1);
-  ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-  ::close(stale);
+// A question box as the window shows it: the user's world goes on while it is open (the
+// scene given plays meanwhile, as the box's own event loop runs), then the user answers No.
+class QuestionBox : public MessageBox {
+ public:
+  MessageAnswer Show(const Message& message) override {
+    shown.push_back(message);
+    deepest = std::max(deepest, ++open);
+    if (whileOpen) whileOpen(shown.size());
+    --open;
+    return MessageAnswer::No;
+  }
+  std::function<void(size_t question)> whileOpen;
+  std::vector<Message> shown;
+  int open = 0;
+  int deepest = 0;
+};
 
-  QStringList first_heard;
-  QStringList second_heard;
-  KeyMessageChannel first([&](const QByteArray& m) { first_heard << QString::fromLatin1(m); });
-  KeyMessageChannel second([&](const QByteArray& m) { second_heard << QString::fromLatin1(m); });
-  EXPECT_TRUE(first.Listen(caption));
-  EXPECT_FALSE(second.Listen(caption));
-  EXPECT_EQ(SendFromOutside(caption, QStringLiteral("123_1")), 0);
-  EXPECT_EQ(first_heard, QStringList{QStringLiteral("123_1")});
-  EXPECT_TRUE(second_heard.isEmpty());
-  first.Close();
-  EXPECT_EQ(SendFromOutside(caption, QStringLiteral("123_1")), 1);
+KeyMessageChannel* ChannelOf(Form1& form) {
+  for (QObject* child : form.findChildren<QObject*>())
+    if (auto* channel = dynamic_cast<KeyMessageChannel*>(child)) return channel;
+  return nullptr;
+}
+
+// Two companions send Shift+F9 while the replace question of the first is open: the second
+// waits, and asks its own question only once the first has been answered.
+TEST(KeyMessages, AMessageArrivingWhileTheReplaceQuestionIsOpenWaitsForTheAnswer) {
+  CompanionWorld world;
+  WritePostalResult(world);
+  QuestionBox questions;
+  Services services{questions,   world.folders, world.system,
+                    world.faces, world.shaper,  world.printers};
+  Form1 form(services, {QStringLiteral("pktovari")});
+  const QString typed = QStringLiteral("東京都千代田区千代田1-1");
+  form.Text1[1]->setText(typed);
+  KeyMessageChannel* channel = ChannelOf(form);
+  ASSERT_NE(channel, nullptr);
+
+  std::unique_ptr<QProcess> second;
+  questions.whileOpen = [&](size_t question) {
+    if (question != 1) return;
+    second = StartClient(Form1::kCaption, QStringLiteral("120_1"));
+    EXPECT_TRUE(CompanionWorld::WaitUntil([&] { return channel->WaitingCount() == 1; }));
+    EXPECT_EQ(questions.shown.size(), 1u);
+    EXPECT_EQ(second->state(), QProcess::Running);
+  };
+  auto first = StartClient(Form1::kCaption, QStringLiteral("120_1"));
+  EXPECT_EQ(ExitCodeOf(*first), 0);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(ExitCodeOf(*second), 0);
+  EXPECT_EQ(questions.shown.size(), 2u);
+  EXPECT_EQ(questions.deepest, 1);
+  EXPECT_EQ(form.Text1[1]->text(), typed);
+}
+
+// The address book accepts the window's Shift+F12 and never answers: the window goes on and
+// answers a companion's Shift+F9 while its own message still waits (for up to 30 s).
+TEST(KeyMessages, TheWindowAnswersMessagesWhileTheAddressBookHoldsItsOwn) {
+  CompanionWorld world;
+  WritePostalResult(world);
+  world.temp.Write("program/pktovari28/" + CompanionExecutable(Companion::Kasane).toStdString(),
+                   "");
+  QProcess address_book;
+  address_book.start(QStringLiteral(PKTOVARI_SILENT_RECEIVER),
+                     {QStringLiteral("♪Kasane[Pelkora♪アプリ]")});
+  ASSERT_TRUE(address_book.waitForReadyRead(10000));
+  ASSERT_EQ(address_book.readLine().trimmed(), QByteArray("listening"));
+  Services recording{world.messages, world.folders, world.processes,
+                     world.faces,    world.shaper,  world.printers};
+  Form1 form(recording, {QStringLiteral("pktovari")});
+
+  QElapsedTimer clock;
+  clock.start();
+  form.CommandOptionMouseUp(3, Qt::LeftButton, {});
+  ASSERT_TRUE(CompanionWorld::WaitUntil([&] { return address_book.canReadLine(); }));
+  EXPECT_EQ(address_book.readLine().trimmed(), QByteArray("got"));
+  EXPECT_EQ(SendFromOutside(Form1::kCaption, QStringLiteral("120_1")), 0);
+  EXPECT_EQ(form.Text1[0]->text(), QStringLiteral("100-0001"));
+  EXPECT_LT(clock.elapsed(), 30000);
+  EXPECT_TRUE(world.messages.shown.empty());
+  address_book.kill();
+  address_book.waitForFinished(5000);
 }
 
 }  // namespace

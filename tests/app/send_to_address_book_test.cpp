@@ -66,9 +66,11 @@ TEST(SendToAddressBook, TheRunningAddressBookReadsTheFileOnShiftF12) {
   auto form = world.StartWindow();
   FillAddressee(*form);
   form->CommandOptionMouseUp(3, Qt::LeftButton, {});
-  // The send waits for the address book to handle the key, so its record is there now.
-  const std::vector<std::string> received =
-      CrLfLines(world.temp.Read("appdata/pktovari28/kasane-received.txt"));
+  // The window does not wait for the address book; the record comes once it has handled the key.
+  const char* const kReceived = "appdata/pktovari28/kasane-received.txt";
+  ASSERT_TRUE(CompanionWorld::WaitUntil(
+      [&] { return std::filesystem::exists(world.temp.path() / kReceived); }));
+  const std::vector<std::string> received = CrLfLines(world.temp.Read(kReceived));
   ASSERT_EQ(received.size(), 27u);
   EXPECT_EQ(received.front(), std::string("123_1\0", 6));
   EXPECT_EQ(std::vector<std::string>(received.begin() + 1, received.end()), ExpectedSendData());

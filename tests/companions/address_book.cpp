@@ -1,7 +1,7 @@
 // A stand-in for the address book: listens under its caption, prints "listening" once it does,
 // and on Shift+F12 appends the received text and the lines of add5r.sys to kasane-received.txt
-// in the shared data folder before it answers. A second copy finds the caption taken and ends
-// with exit code 3; the first ends when the test's folders (its socket's, or its own program
+// in the shared data folder before it answers. A second copy finds one listening already and
+// ends with exit code 3; the first ends when the test's folders (its socket's, or its own program
 // folder) go away, or after a minute.
 #include <QFileInfo>
 #include <QTimer>
@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     if (data) lines.insert(lines.end(), data->begin(), data->end());
     pk::WriteLines(received, lines);
   });
-  if (!channel.Listen(QStringLiteral("♪Kasane[Pelkora♪アプリ]"))) return 3;
+  const QString caption = QStringLiteral("♪Kasane[Pelkora♪アプリ]");
+  if (!pk::KeyMessageChannel::Receivers(caption).isEmpty() || !channel.Listen(caption)) return 3;
   std::printf("listening\n");
   std::fflush(stdout);
   QTimer::singleShot(60000, &app, &QCoreApplication::quit);
