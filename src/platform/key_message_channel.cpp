@@ -135,7 +135,7 @@ void KeyMessageChannel::Accept() {
       continue;
     }
     // A sender that connects and says nothing does not keep its connection.
-    QTimer::singleShot(kIdleMs, socket, [socket] {
+    QTimer::singleShot(idleMs_, socket, [socket] {
       if (!socket->property(kTaken).toBool()) Drop(socket);
     });
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Take(socket); });

@@ -48,6 +48,7 @@ class KeyMessageChannel : public QObject {
   static constexpr int kOpenConnections = 32;
   // A connection that has not brought a whole message in this time is dropped.
   static constexpr int kIdleMs = 3000;
+  void SetIdleTimeout(int ms) { idleMs_ = ms; }
 
   // Delivered: handled. NoReceiver: no copy listens under the caption. Busy: the copy is there
   // but did not take the message (too many messages or connections). Refused: refused unsent,
@@ -75,6 +76,7 @@ class KeyMessageChannel : public QObject {
 
   Handler handler_;
   QLocalServer server_;
+  int idleMs_ = kIdleMs;
   bool handling_ = false;
   std::deque<Waiting> waiting_;
 };

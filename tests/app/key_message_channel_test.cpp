@@ -111,25 +111,36 @@ TEST(KeyMessageChannel, IdleConnectionsAreDroppedAndTooManyMakeTheWindowBusyNotA
   QStringList heard;
   KeyMessageChannel channel([&](const QByteArray& m) { heard << QString::fromLatin1(m); });
   ASSERT_TRUE(channel.Listen(kProbe));
-  std::vector<std::unique_ptr<QLocalSocket>> idle;
-  for (int i = 0; i < KeyMessageChannel::kOpenConnections; ++i) {
-    idle.push_back(std::make_unique<QLocalSocket>());
-    idle.back()->connectToServer(channel.SocketPath());
-    ASSERT_TRUE(idle.back()->waitForConnected(2000));
-    // Half a length, and nothing after it.
-    idle.back()->write(QByteArray("\0\0", 2));
-  }
-  ASSERT_TRUE(CompanionWorld::WaitUntil([&] {
-    return channel.findChildren<QLocalSocket*>().size() == KeyMessageChannel::kOpenConnections;
-  }));
+  const auto open_idle = [&](int count) {
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < count; ++i) {
+      idle.push_back(std::make_unique<QLocalSocket>());
+      idle.back()->connectToServer(channel.SocketPath());
+      EXPECT_TRUE(idle.back()->waitForConnected(2000));
+      // Half a length, and nothing after it.
+      idle.back()->write(QByteArray("\0\0", 2));
+    }
+    EXPECT_TRUE(CompanionWorld::WaitUntil(
+        [&] { return channel.findChildren<QLocalSocket*>().size() == count; }));
+    return idle;
+  };
+  const auto all_dropped = [](const std::vector<std::unique_ptr<QLocalSocket>>& idle) {
+    return std::all_of(idle.begin(), idle.end(), [](const auto& socket) {
+      return socket->state() == QLocalSocket::UnconnectedState;
+    });
+  };
+
+  // The idle ones are dropped at the time the window gives them.
+  auto idle = open_idle(3);
+  EXPECT_TRUE(CompanionWorld::WaitUntil([&] { return all_dropped(idle); },
+                                        KeyMessageChannel::kIdleMs + 5000));
+
+  // However slow the sender is to come, the idle ones fill the window until it does.
+  channel.SetIdleTimeout(60000);
+  idle = open_idle(KeyMessageChannel::kOpenConnections);
   EXPECT_EQ(SendFromOutside(kProbe, QStringLiteral("123_1")), 4);
-  EXPECT_TRUE(CompanionWorld::WaitUntil(
-      [&] {
-        return std::all_of(idle.begin(), idle.end(), [](const auto& socket) {
-          return socket->state() == QLocalSocket::UnconnectedState;
-        });
-      },
-      KeyMessageChannel::kIdleMs + 5000));
+  EXPECT_TRUE(heard.isEmpty());
+  idle.clear();
   EXPECT_EQ(SendFromOutside(kProbe, QStringLiteral("123_1")), 0);
   EXPECT_EQ(heard, QStringList{QStringLiteral("123_1")});
 }
