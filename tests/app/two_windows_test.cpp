@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "app/keymsg_clients.h"
+#include "pkyuuno/virtual_display.h"
 #include "platform/key_message_channel.h"
 #include "support/stored_lines.h"
-#include "support/virtual_display.h"
 
 namespace pk {
 namespace {
@@ -21,7 +21,10 @@ class Desktop {
 
   std::unique_ptr<QProcess> Start(const QString& program) const {
     auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(display_.Environment());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display_.name());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process->setProcessEnvironment(environment);
     process->start(program, {});
     process->waitForStarted();
     return process;
@@ -44,8 +47,8 @@ class Desktop {
 
   // The replace questions open on the screen.
   QStringList Questions() const {
-    return display_.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                             QStringLiteral("--name"), QStringLiteral("Kazeyomi")});
+    return Lines(display_.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--name"), QStringLiteral("Kazeyomi")}));
   }
 
   // Waits for the one replace question, answers it with Return (No) and gives the process
@@ -55,7 +58,7 @@ class Desktop {
     CompanionWorld::WaitUntil([&] { return !(open = Questions()).isEmpty(); });
     if (open.size() != 1) return -static_cast<qint64>(open.size());
     const qint64 owner =
-        display_.Xdotool({QStringLiteral("getwindowpid"), open.front()}).value(0).toLongLong();
+        display_.Xdotool({QStringLiteral("getwindowpid"), open.front()}).toLongLong();
     display_.Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), open.front()});
     display_.Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     return owner;
@@ -63,9 +66,9 @@ class Desktop {
 
   // The main window of the copy once it shows on the screen, its start-up done.
   QStringList MainWindow(const QProcess& window) const {
-    return display_.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                             QStringLiteral("--pid"), QString::number(window.processId()),
-                             QStringLiteral("--name"), QStringLiteral("Tovari")});
+    return Lines(display_.Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                   QStringLiteral("--pid"), QString::number(window.processId()),
+                                   QStringLiteral("--name"), QStringLiteral("Tovari")}));
   }
 
   bool Running(const QProcess& window) const {
@@ -80,6 +83,10 @@ class Desktop {
   }
 
  private:
+  static QStringList Lines(const QString& output) {
+    return output.split(u'\n', Qt::SkipEmptyParts);
+  }
+
   const VirtualDisplay& display_;
 };
 
@@ -90,7 +97,7 @@ class Desktop {
 TEST(TwoWindows, AKeyMessageReachesTheCopyActivatedLastAndTheOtherOnceItEnds) {
   CompanionWorld world;
   VirtualDisplay display;
-  ASSERT_TRUE(display.Ready());
+  ASSERT_FALSE(display.name().isEmpty());
   Desktop desktop(display);
   const QString window = world.folders.programFolder + QStringLiteral("/pktovari");
   const QString renderer = world.folders.programFolder + QStringLiteral("/pktovari-render");
