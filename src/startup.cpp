@@ -79,8 +79,8 @@ void Form1::StartUp(const QStringList& arguments) {
 
   LoadSettings();
 
-  // The address book's folder is named by a marker file at the root of the program's drive.
-  const QString root = services_.folders.DriveRoot(ProgramFolder);
+  // The address book's folder is named by a marker file at the drive root, or is that root.
+  const QString root = services_.folders.DriveRoot();
   AddressBookFolder = root;
   if (const LineFile marker = ReadWithinBounds(
           services_.messages, root + QStringLiteral("pkpath.txt"), kAddressBookPathBounds);

@@ -140,7 +140,7 @@ class Form1 : public QWidget {
   void PrintCopies(Printer& printer, int copies);
   // One address as the print command prints it: redraw, optional feed, set-up, copies, end.
   bool PrintAddress(Printer& printer, const PrintChoice& choice);
-  // A "newpage.*" file at the root of the program's drive asks for one empty page first.
+  // A "newpage.*" file at the drive root asks for one empty page first.
   bool NewPageMarkerExists();
   StampImage Picture3;  // the stamp picture as placed
   StampImage Picture4;  // the same turned a quarter anticlockwise, for the landscape page

@@ -1,9 +1,7 @@
 #include "platform/folders.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QStandardPaths>
-#include <QStorageInfo>
 
 namespace pk {
 
@@ -15,9 +13,8 @@ QString SystemFolders::ProgramFolder() {
   return QCoreApplication::applicationDirPath();
 }
 
-QString SystemFolders::DriveRoot(const QString& path) {
-  QString root = QStorageInfo(path).rootPath();
-  if (root.isEmpty()) root = QDir::rootPath();
+QString SystemFolders::DriveRoot() {
+  const QString root = ApplicationData();
   return root.endsWith(u'/') ? root : root + u'/';
 }
 

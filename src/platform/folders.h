@@ -4,8 +4,8 @@
 
 namespace pk {
 
-// Where the program's files are. Paths carry "/" separators and no trailing one unless a Part
-// says so (a drive root does).
+// Where the program's files are. Paths carry "/" separators and no trailing one, except the
+// drive root, which ends with one as a drive root does.
 class Folders {
  public:
   virtual ~Folders() = default;
@@ -13,16 +13,17 @@ class Folders {
   virtual QString ApplicationData() = 0;
   // The folder of the program's own executable.
   virtual QString ProgramFolder() = 0;
-  // The root of the file system that holds `path`, with a trailing separator: the mount point,
-  // which is what a drive root is to a Windows path.
-  virtual QString DriveRoot(const QString& path) = 0;
+  // Where the marker files pkpath.txt and "newpage.*" stand, and the address book's folder when
+  // pkpath.txt names none: the per-user data root that holds the data folder. It takes the place
+  // of the program's drive root, which every user could write as no one but root can write "/".
+  virtual QString DriveRoot() = 0;
 };
 
 class SystemFolders : public Folders {
  public:
   QString ApplicationData() override;
   QString ProgramFolder() override;
-  QString DriveRoot(const QString& path) override;
+  QString DriveRoot() override;
 };
 
 }  // namespace pk

@@ -45,7 +45,7 @@ void Form1::PrintCopies(Printer& printer, int copies) {
 }
 
 bool Form1::NewPageMarkerExists() {
-  const QDir root(services_.folders.DriveRoot(ProgramFolder));
+  const QDir root(services_.folders.DriveRoot());
   return !root.entryList({QStringLiteral("newpage.*")}, QDir::Files).isEmpty();
 }
 

@@ -87,5 +87,38 @@ TEST_F(BatchRender, ABatchPrintsItsRangeOnePageARecord) {
   EXPECT_EQ(not_printing.exitCode, 2);
 }
 
+// Without --address-book the renderer finds the address book as the window does: the folder
+// that holds the data folder stands for the drive root, where the markers go.
+TEST_F(BatchRender, TheMarkersStandInTheDataRoot) {
+  const auto print = [this] {
+    return RunRender(
+        temp.path() / "data",
+        {QStringLiteral("--hand-over"), QStringLiteral("--batch"), QStringLiteral("all"),
+         QStringLiteral("--surface"), QStringLiteral("printer")});
+  };
+  const std::map<int, QString> one_a_page{
+      {1, QStringLiteral("名前１")}, {2, QStringLiteral("名前２")}, {3, QStringLiteral("名前３")}};
+
+  temp.Write("data/pkpath.txt", (temp.path() / "book").string() + "\r\n");
+  const RenderRun named = print();
+  ASSERT_EQ(named.exitCode, 0) << named.errors.toStdString();
+  EXPECT_EQ(NamesByPage(named), one_a_page);
+
+  temp.Write("data/newpage.txt", "");
+  const RenderRun fed = print();
+  ASSERT_EQ(fed.exitCode, 0) << fed.errors.toStdString();
+  EXPECT_EQ(NamesByPage(fed), (std::map<int, QString>{{2, QStringLiteral("名前１")},
+                                                      {3, QStringLiteral("名前２")},
+                                                      {4, QStringLiteral("名前３")}}));
+
+  // Without pkpath.txt the data root is the address book's folder.
+  std::filesystem::remove(temp.path() / "data/pkpath.txt");
+  std::filesystem::remove(temp.path() / "data/newpage.txt");
+  std::filesystem::rename(temp.path() / "book/Add_Data", temp.path() / "data/Add_Data");
+  const RenderRun in_root = print();
+  ASSERT_EQ(in_root.exitCode, 0) << in_root.errors.toStdString();
+  EXPECT_EQ(NamesByPage(in_root), one_a_page);
+}
+
 }  // namespace
 }  // namespace pk

@@ -38,7 +38,7 @@ class TestFolders : public Folders {
   explicit TestFolders(const std::filesystem::path& root);
   QString ApplicationData() override { return applicationData; }
   QString ProgramFolder() override { return programFolder; }
-  QString DriveRoot(const QString&) override { return driveRoot; }
+  QString DriveRoot() override { return driveRoot; }
   QString applicationData;
   QString programFolder;
   QString driveRoot;
