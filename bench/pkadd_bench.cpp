@@ -26,7 +26,7 @@ class ScratchFolders : public pk::Folders {
   }
   QString ApplicationData() override { return root_ + QStringLiteral("/data"); }
   QString ProgramFolder() override { return root_ + QStringLiteral("/program/pktovari28"); }
-  QString DriveRoot(const QString&) override { return root_ + QStringLiteral("/data/"); }
+  QString DriveRoot() override { return root_ + QStringLiteral("/data/"); }
 
  private:
   QString root_;

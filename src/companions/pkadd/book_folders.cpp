@@ -35,7 +35,7 @@ std::optional<BookFolders> PrepareBookFolders(Folders& folders) {
                                            folders.ProgramFolder().toStdString()));
   if (!QDir().mkpath(book.dataFolder)) return std::nullopt;
 
-  const QString marker = folders.DriveRoot(folders.ProgramFolder()) + QStringLiteral("pkpath.txt");
+  const QString marker = folders.DriveRoot() + QStringLiteral("pkpath.txt");
   if (const auto named = NamedFolder(marker)) {
     book.addressBookFolder = *named;
   } else {
