@@ -53,8 +53,10 @@ void Printer::ApplyPaper() {
                      QPageSize::ExactMatch);
   } else {
     for (const PrinterPaper& paper : papers_) {
-      if (paper.code == paperSize_)
-        size = QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter, paper.name);
+      if (paper.code != paperSize_) continue;
+      size = paper.page.isValid() ? paper.page
+                                  : QPageSize(QSizeF(paper.widthMm, paper.heightMm),
+                                              QPageSize::Millimeter, paper.name);
     }
     if (!size.isValid()) size = QPageSize(QPageSize::id(paperSize_));
   }

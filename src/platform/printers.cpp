@@ -5,6 +5,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "core/page_setup.h"
+
 namespace pk {
 
 QStringList SystemPrinters::Names() {
@@ -23,9 +25,11 @@ QList<PrinterPaper> SystemPrinters::Papers(const QString& printer) {
   for (qsizetype i = 0; i < sizes.size(); ++i) {
     const QPageSize& size = sizes[i];
     const QSizeF mm = size.size(QPageSize::Millimeter);
+    // Qt answers 0, or 256 (a user-defined size), for a paper without a Windows number.
     const int windows = size.windowsId();
-    papers.push_back({windows > 0 ? windows : 1000 + static_cast<int>(i) + 1, size.name(),
-                      mm.width(), mm.height()});
+    const bool own = windows > 0 && windows != kPaperUser;
+    papers.push_back({own ? windows : 1000 + static_cast<int>(i) + 1, size.name(), mm.width(),
+                      mm.height(), size});
   }
   return papers;
 }

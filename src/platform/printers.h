@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ struct PrinterPaper {
   QString name;
   double widthMm = 0;
   double heightMm = 0;
+  // The driver's own page, where the paper came from a driver.
+  QPageSize page;
 };
 
 // The installed printers and what their drivers offer.

@@ -126,5 +126,26 @@ TEST_F(CupsPrint, TheSquareNo2EnvelopePrintsWhollyInsideThePageInEveryAutoMode) 
   }
 }
 
+// A paper of the printer that has no Windows number, chosen in the feed list, is the page the
+// queue prints.
+TEST_F(CupsPrint, APaperWithoutAWindowsNumberPrintsOnThatPaper) {
+  const struct {
+    const char* entry;
+    const char* marker;
+    double width, height;
+  } cases[] = {{"1001 11x14", "甲", 279.4, 355.6}, {"1008 8x10", "乙", 203.2, 254}};
+  for (const auto& c : cases) {
+    WriteDocument(c.marker);
+    const RenderRun run = Print({QStringLiteral("--direction"), QStringLiteral("1"),
+                                 QStringLiteral("--feed"), QString::fromUtf8(c.entry)});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  }
+  for (const auto& c : cases) {
+    const PdfPage page = Printed(QString::fromUtf8(c.marker));
+    EXPECT_NEAR(page.widthMm, c.width, 0.5) << c.entry;
+    EXPECT_NEAR(page.heightMm, c.height, 0.5) << c.entry;
+  }
+}
+
 }  // namespace
 }  // namespace pk

@@ -37,6 +37,12 @@ TEST(CupsPrinters, ThePostcardQueueOffersTheJapanesePostcardToThePrintDialog) {
     EXPECT_EQ(dialog.PostcardPaperCode(), QString::fromUtf8(c.postcard)) << c.queue.toStdString();
   }
   EXPECT_GE(dialog.ComboPSL->findText(QStringLiteral("009 A4")), 4);
+  // Papers without a Windows number of their own are numbered by their place in the list.
+  EXPECT_EQ(dialog.ComboPSL->findText(QStringLiteral("1001 11x14")), 4);
+  EXPECT_GE(dialog.ComboPSL->findText(QStringLiteral("1008 8x10")), 4);
+  for (int i = 0; i < dialog.ComboPSL->count(); ++i)
+    EXPECT_FALSE(dialog.ComboPSL->itemText(i).startsWith(QStringLiteral("256 ")))
+        << dialog.ComboPSL->itemText(i).toStdString();
 }
 
 }  // namespace
