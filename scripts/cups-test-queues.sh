@@ -4,7 +4,7 @@
 # install-packages.sh; a second run changes nothing.
 #
 #   pktovari-pdf       the CUPS-PDF driver as Debian ships it
-#   pktovari-postcard  the same driver with an added 100 x 148 mm page "Postcard"
+#   pktovari-postcard  the same driver with an added 100 x 148 mm page "Postcard", its default
 #
 # cups-pdf writes each job as job_<id>-<title>...pdf into PKTOVARI_PDF_FOLDER (this cups-pdf may
 # add a tail after the title; the job number at the start is what to go by). The last line of the
@@ -57,7 +57,8 @@ if ! scheduler_runs; then
   exit 1
 fi
 
-# The postcard printer's PPD: the CUPS-PDF one with a 100 x 148 mm page in each size table.
+# The postcard printer's PPD: the CUPS-PDF one with a 100 x 148 mm page in each size table, and
+# that page as the default, so a print that leaves the paper alone is told from one on A4.
 postcard_ppd=$(mktemp)
 trap 'rm -f "$postcard_ppd"' EXIT
 readonly postcard_points="283.46 419.53"
@@ -65,8 +66,10 @@ sed -e '/^\*PageSize A4\//a *PageSize Postcard/Postcard: "<</PageSize['"$postcar
   -e '/^\*PageRegion A4\//a *PageRegion Postcard/Postcard: "<</PageSize['"$postcard_points"']/ImagingBBox null>>setpagedevice"' \
   -e '/^\*ImageableArea A4\//a *ImageableArea Postcard/Postcard: "0 0 '"$postcard_points"'"' \
   -e '/^\*PaperDimension A4\//a *PaperDimension Postcard/Postcard: "'"$postcard_points"'"' \
+  -e 's/^\*Default\(PageSize\|PageRegion\|ImageableArea\|PaperDimension\): A4$/*Default\1: Postcard/' \
   "$cups_pdf_ppd" >"$postcard_ppd"
-if [ "$(grep -c '^\*[A-Za-z]* Postcard/' "$postcard_ppd")" -ne 4 ]; then
+if [ "$(grep -c '^\*[A-Za-z]* Postcard/' "$postcard_ppd")" -ne 4 ] ||
+  [ "$(grep -c '^\*Default[A-Za-z]*: Postcard$' "$postcard_ppd")" -ne 4 ]; then
   echo "cups-test-queues.sh: could not add the postcard size to $cups_pdf_ppd" >&2
   exit 1
 fi

@@ -26,8 +26,11 @@ Printer::Printer(QtTextShaper& shaper, const QString& name, QList<PrinterPaper> 
       papers_(std::move(papers)),
       printer_(QPrinterInfo::printerInfo(name), QPrinter::HighResolution) {
   // Without this check Qt would print on whatever printer it falls back to.
-  if (QPrinterInfo::printerInfo(name).isNull())
+  const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+  if (info.isNull())
     failure_ = QStringLiteral("the printer %1 is not installed").arg(name);
+  else if (info.defaultPageSize().isValid())
+    ownPaper_ = info.defaultPageSize();
   printer_.setFullPage(false);
   ApplyPaper();
 }
@@ -45,13 +48,14 @@ Printer::~Printer() {
 }
 
 void Printer::ApplyPaper() {
-  QPageSize size;
+  QPageSize size = ownPaper_;
   if (paperSize_ == kPaperA4) {
     size = QPageSize(QPageSize::A4);
   } else if (paperSize_ == kPaperUser) {
     size = QPageSize(userSizeMm_, QPageSize::Millimeter, QStringLiteral("User"),
                      QPageSize::ExactMatch);
-  } else {
+  } else if (paperSize_ != kPaperAsThePrinterHasIt) {
+    size = QPageSize();
     for (const PrinterPaper& paper : papers_) {
       if (paper.code != paperSize_) continue;
       size = paper.page.isValid() ? paper.page

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 #include <QSizeF>
@@ -38,7 +39,9 @@ class Printer : public PrinterPage, public DrawingSurface {
   double ScaleHeight() override;
 
   int Orientation() const { return orientation_; }
+  // The paper code in force; 0 while the printer keeps its own paper.
   int PaperSize() const { return paperSize_; }
+  static constexpr int kPaperAsThePrinterHasIt = 0;
   // The page as the printer holds it, in mm, in the orientation in force.
   QSizeF PageSizeMm() const;
 
@@ -74,8 +77,10 @@ class Printer : public PrinterPage, public DrawingSurface {
   QList<PrinterPaper> papers_;
   QPrinter printer_;
   QPainter painter_;
+  // The paper the printer has until the page set-up chooses one: the queue's default.
+  QPageSize ownPaper_{QPageSize::A4};
   int orientation_ = kPortrait;
-  int paperSize_ = kPaperA4;
+  int paperSize_ = kPaperAsThePrinterHasIt;
   QSizeF userSizeMm_{210, 297};
   bool pageFeedPending_ = false;
   int pages_ = 0;

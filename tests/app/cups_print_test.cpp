@@ -16,6 +16,8 @@ namespace pk {
 namespace {
 
 const QString kPdfQueue = QStringLiteral("pktovari-pdf");
+// The same printer with a 100 x 148 mm page of its own, which is its default paper.
+const QString kPostcardQueue = QStringLiteral("pktovari-postcard");
 // Where the queues of scripts/cups-test-queues.sh put each job, as job_<id>-<title>.pdf.
 const QString kSpool = QStringLiteral("/var/spool/cups-pdf/pktovari");
 
@@ -25,9 +27,9 @@ const QString kSpool = QStringLiteral("/var/spool/cups-pdf/pktovari");
 class CupsPrint : public testing::Test {
  protected:
   void SetUp() override {
-    if (!SystemPrinters().Names().contains(kPdfQueue))
-      GTEST_SKIP() << "the CUPS queue " << kPdfQueue.toStdString()
-                   << " is not there: run scripts/cups-test-queues.sh as root to add it";
+    const QStringList queues = SystemPrinters().Names();
+    if (!queues.contains(kPdfQueue) || !queues.contains(kPostcardQueue))
+      GTEST_SKIP() << "the CUPS queues are not there: run scripts/cups-test-queues.sh as root";
     before = Spooled();
   }
 
@@ -48,10 +50,10 @@ class CupsPrint : public testing::Test {
     temp.Write("data/pktovari28/tovari.ini", ini);
   }
 
-  RenderRun Print(const QStringList& arguments) {
+  RenderRun Print(const QStringList& arguments, const QString& queue = kPdfQueue) {
     return RunRender(temp.path() / "data",
                      QStringList{QStringLiteral("--surface"), QStringLiteral("printer"),
-                                 QStringLiteral("--printer"), kPdfQueue} +
+                                 QStringLiteral("--printer"), queue} +
                          arguments);
   }
 
@@ -144,6 +146,29 @@ TEST_F(CupsPrint, APaperWithoutAWindowsNumberPrintsOnThatPaper) {
     const PdfPage page = Printed(QString::fromUtf8(c.marker));
     EXPECT_NEAR(page.widthMm, c.width, 0.5) << c.entry;
     EXPECT_NEAR(page.heightMm, c.height, 0.5) << c.entry;
+  }
+}
+
+// "000 NoSetting" leaves the paper as the printer has it: the postcard queue's default page,
+// while the Auto mode sets the page it computes.
+TEST_F(CupsPrint, NoSettingPrintsOnThePrintersOwnPaper) {
+  const struct {
+    const char* feed;
+    const char* marker;
+    double width, height;
+  } cases[] = {{"000 NoSetting", "甲", 100, 148}, {"000 Auto-2", "乙", 210, 297}};
+  for (const auto& c : cases) {
+    WriteDocument(c.marker);
+    const RenderRun run =
+        Print({QStringLiteral("--paper"), QStringLiteral("7"), QStringLiteral("--direction"),
+               QStringLiteral("1"), QStringLiteral("--feed"), QString::fromUtf8(c.feed)},
+              kPostcardQueue);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  }
+  for (const auto& c : cases) {
+    const PdfPage page = Printed(QString::fromUtf8(c.marker));
+    EXPECT_NEAR(page.widthMm, c.width, 0.5) << c.feed;
+    EXPECT_NEAR(page.heightMm, c.height, 0.5) << c.feed;
   }
 }
 
