@@ -23,7 +23,8 @@ const QString kSpool = QStringLiteral("/var/spool/cups-pdf/pktovari");
 
 // Prints through the CUPS queues that scripts/cups-test-queues.sh adds, with pktovari-render,
 // and reads back the PDF the queue's printer wrote. Jobs are told apart by the second name each
-// one prints, because other runs may print through the same queues meanwhile.
+// one prints, a character no other job of these tests prints, because other tests may print
+// through the same queues meanwhile.
 class CupsPrint : public testing::Test {
  protected:
   void SetUp() override {
@@ -135,7 +136,7 @@ TEST_F(CupsPrint, APaperWithoutAWindowsNumberPrintsOnThatPaper) {
     const char* entry;
     const char* marker;
     double width, height;
-  } cases[] = {{"1001 11x14", "甲", 279.4, 355.6}, {"1008 8x10", "乙", 203.2, 254}};
+  } cases[] = {{"1001 11x14", "梅", 279.4, 355.6}, {"1008 8x10", "桜", 203.2, 254}};
   for (const auto& c : cases) {
     WriteDocument(c.marker);
     const RenderRun run = Print({QStringLiteral("--direction"), QStringLiteral("1"),
@@ -156,7 +157,7 @@ TEST_F(CupsPrint, NoSettingPrintsOnThePrintersOwnPaper) {
     const char* feed;
     const char* marker;
     double width, height;
-  } cases[] = {{"000 NoSetting", "甲", 100, 148}, {"000 Auto-2", "乙", 210, 297}};
+  } cases[] = {{"000 NoSetting", "松", 100, 148}, {"000 Auto-2", "竹", 210, 297}};
   for (const auto& c : cases) {
     WriteDocument(c.marker);
     const RenderRun run =

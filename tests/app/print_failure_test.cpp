@@ -82,7 +82,7 @@ TEST(PrintFailure, TheWindowShowsItsPrintFailureMessage) {
   world.messages.Expect(MessageAnswer::Ok);
   QTimer::singleShot(50, form.get(), [&form] {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(form->PrintDialog().focusWidget(), &press);
+    QApplication::sendEvent(&form->PrintDialog(), &press);
   });
   form->CommandOptionMouseUp(4, Qt::LeftButton, Qt::NoModifier);
   EXPECT_EQ(form->PrintDialog().LabelBool->text(), QStringLiteral("0"));
