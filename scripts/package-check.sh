@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package, checks it with lintian, installs it with apt, prints a card with the
-# installed renderer, then removes the package and checks that it left nothing behind in /usr.
+# installed renderer and looks a code up with the installed postal-code search, then removes the
+# package and checks that it left nothing behind in /usr.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,6 +29,10 @@ HOME="$work/home" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen \
 pages=$(pdfinfo "$work/card.pdf" | awk '/^Pages:/ {print $2}')
 [ "$pages" = 1 ] || { echo "package-check: the installed renderer printed $pages pages" >&2; exit 1; }
 echo "package-check: the installed pktovari-render printed one page"
+found=$(HOME="$work/home" QT_QPA_PLATFORM=offscreen pkyuuno --lookup 9200962)
+[ "$found" = "920-0962 石川県金沢市広坂" ] ||
+  { echo "package-check: the installed pkyuuno found '$found' for 9200962" >&2; exit 1; }
+echo "package-check: the installed pkyuuno found $found"
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print substr($6, 2)}' | sed 's/ ->.*//' >"$work/files"
 "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge -y pktovari >/dev/null

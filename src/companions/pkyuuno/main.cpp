@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "caller.h"
+#include "command_line_lookup.h"
 #include "core/data_folder.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
@@ -19,18 +20,25 @@ QString PackageFolder() {
   return named.isEmpty() ? QStringLiteral("/usr/share/skk") : named;
 }
 
+QString DataFolder() {
+  pk::SystemFolders folders;
+  return QString::fromStdString(pk::DataFolderFor(folders.ApplicationData().toStdString(),
+                                                  folders.ProgramFolder().toStdString())
+                                    .string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && QByteArray(argv[1]) == "--lookup") {
+    QCoreApplication app(argc, argv);
+    return pk::LookUpOnCommandLine(DataFolder(), PackageFolder(), QString::fromLocal8Bit(argv[2]));
+  }
   QApplication app(argc, argv);
   pk::UseJapaneseUiFont();
 
   pk::QtMessageBox messages;
-  pk::SystemFolders folders;
-  const QString dataFolder =
-      QString::fromStdString(pk::DataFolderFor(folders.ApplicationData().toStdString(),
-                                               folders.ProgramFolder().toStdString())
-                                 .string());
+  const QString dataFolder = DataFolder();
   pk::SearchWindow window(messages, dataFolder, PackageFolder(),
                           pk::CallerOf(QCoreApplication::arguments()));
   // The window is hidden while the result goes over, so closing it would not end the program.
