@@ -43,7 +43,13 @@ TEST(KeyMessageChannel, AMessageReachesTheCopyActivatedLastThenTheNextOnceItEnds
   ASSERT_TRUE(first.Listen(kProbe));
   const QString stale = QFileInfo(first.SocketPath()).path() + QStringLiteral("/999999-0");
   LeaveStaleSocket(stale);
-  ASSERT_EQ(KeyMessageChannel::Receivers(kProbe), (QStringList{stale, first.SocketPath()}));
+  // Both are listed; the stale one's time is the file system's coarse clock, so their order is
+  // not the test's to fix.
+  QStringList receivers = KeyMessageChannel::Receivers(kProbe);
+  receivers.sort();
+  QStringList expected{stale, first.SocketPath()};
+  expected.sort();
+  ASSERT_EQ(receivers, expected);
 
   EXPECT_EQ(SendFromOutside(kProbe, QStringLiteral("1")), 0);
   ASSERT_TRUE(second.Listen(kProbe));

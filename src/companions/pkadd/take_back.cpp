@@ -1,3 +1,5 @@
+#include <QLocalSocket>
+
 #include "companions/pkadd/kasane_window.h"
 #include "core/cp932.h"
 #include "core/key_message.h"
@@ -9,6 +11,12 @@
 namespace pk {
 
 bool KasaneWindow::ListenForKeys() {
+  // One address book a user: a copy that finds another one answering leaves the messages to it.
+  for (const QString& socket : KeyMessageChannel::Receivers(kCaption)) {
+    QLocalSocket probe;
+    probe.connectToServer(socket);
+    if (probe.waitForConnected(1000)) return false;
+  }
   keys_ = std::make_unique<KeyMessageChannel>(
       [this](const QByteArray& message) { TakeKeyMessage(message); }, this);
   return keys_->Listen(kCaption);
