@@ -143,7 +143,7 @@ std::vector<Text> Components(TextView value) {
   return parts;
 }
 
-Text Part(const std::vector<Text>& parts, size_t i) {
+Text Field(const std::vector<Text>& parts, size_t i) {
   return i < parts.size() ? Trimmed(parts[i]) : Text();
 }
 
@@ -155,33 +155,33 @@ struct CardBuilder {
     const std::vector<Text> parts = Components(ValueText(line));
     const std::string& name = line.name;
     if (name == "N") {
-      contact.familyName = Part(parts, 0);
-      contact.givenName = Part(parts, 1);
+      contact.familyName = Field(parts, 0);
+      contact.givenName = Field(parts, 1);
     } else if (name == "FN") {
-      contact.fullName = Part(parts, 0);
+      contact.fullName = Field(parts, 0);
     } else if (name == "X-PHONETIC-LAST-NAME") {
-      contact.familyReading = Part(parts, 0);
+      contact.familyReading = Field(parts, 0);
     } else if (name == "X-PHONETIC-FIRST-NAME") {
-      contact.givenReading = Part(parts, 0);
+      contact.givenReading = Field(parts, 0);
     } else if (name == "SOUND" && line.Has("X-IRMC-N")) {
-      contact.familyReading = Part(parts, 0);
-      contact.givenReading = Part(parts, 1);
+      contact.familyReading = Field(parts, 0);
+      contact.givenReading = Field(parts, 1);
     } else if (name == "ADR") {
       auto& slot = line.Has("HOME") ? homeAddress : otherAddress;
       if (!slot) slot = parts;
     } else if (name == "ORG") {
-      contact.company = Part(parts, 0);
-      contact.department = Part(parts, 1);
+      contact.company = Field(parts, 0);
+      contact.department = Field(parts, 1);
     } else if (name == "TITLE") {
-      contact.title = Part(parts, 0);
+      contact.title = Field(parts, 0);
     } else if (name == "TEL") {
-      if (contact.phone.empty()) contact.phone = Part(parts, 0);
+      if (contact.phone.empty()) contact.phone = Field(parts, 0);
     } else if (name == "EMAIL") {
-      if (contact.email.empty()) contact.email = Part(parts, 0);
+      if (contact.email.empty()) contact.email = Field(parts, 0);
     } else if (name == "NOTE") {
-      contact.note = Part(parts, 0);
+      contact.note = Field(parts, 0);
     } else if (name == kJointName) {
-      contact.jointNames.emplace_back(Part(parts, 0), Part(parts, 1));
+      contact.jointNames.emplace_back(Field(parts, 0), Field(parts, 1));
     }
   }
 
@@ -189,9 +189,9 @@ struct CardBuilder {
     if (const auto& adr = homeAddress ? homeAddress : otherAddress) {
       // pobox; extended; street; locality; region; code; country — in Japan the region is the
       // prefecture and the extended part the building.
-      contact.postalCode = NormalizePostalCode(Part(*adr, 5));
-      contact.address = AddressFromParts(Part(*adr, 4), Part(*adr, 3),
-                                         adr->size() > 2 ? (*adr)[2] : Text(), Part(*adr, 1));
+      contact.postalCode = NormalizePostalCode(Field(*adr, 5));
+      contact.address = AddressFromParts(Field(*adr, 4), Field(*adr, 3),
+                                         adr->size() > 2 ? (*adr)[2] : Text(), Field(*adr, 1));
     }
     // A name given only whole stays whole; given in parts, the parts are the name. A card whose
     // only name is its organisation's is the company's own.
