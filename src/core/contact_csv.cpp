@@ -151,7 +151,8 @@ std::optional<ColumnTarget> JointColumn(TextView name) {
   if (!name.starts_with(U"連名")) return std::nullopt;
   int number = 0;
   for (char32_t c : name.substr(2))
-    if (c >= U'0' && c <= U'9') number = number * 10 + static_cast<int>(c - U'0');
+    // A header names five joint names at most; a longer number is kept to two digits.
+    if (c >= U'0' && c <= U'9' && number < 10) number = number * 10 + static_cast<int>(c - U'0');
   const bool honorific = name.find(U"敬称") != TextView::npos;
   return ColumnTarget{honorific ? F::JointHonorific : F::JointName, 0, std::max(number, 1)};
 }
