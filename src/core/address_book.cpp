@@ -1,11 +1,10 @@
 #include "core/address_book.h"
 
 #include <algorithm>
-#include <cmath>
-#include <fstream>
 #include <string>
 
-#include "core/cp932.h"
+#include "core/honorific.h"
+#include "core/line_file.h"
 #include "core/number_text.h"
 #include "core/stored_text.h"
 
@@ -18,47 +17,6 @@ namespace fs = std::filesystem;
 constexpr size_t kNameLineCap = 1024;
 // More lines than any record or hand-over holds; the byte cap binds first in practice.
 constexpr size_t kRecordLineCap = 100000;
-
-// The first `maxBytes` bytes of a file as code page 932 lines, split at CR LF or a lone CR; at
-// most `maxLines` lines. Nothing when the file is no regular file or cannot be opened.
-std::optional<std::vector<Text>> ReadCappedLines(const fs::path& path, size_t maxBytes,
-                                                 size_t maxLines) {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  // A record is a few hundred bytes: the buffer is sized to the file, never to the cap alone.
-  const auto size = fs::file_size(path, error);
-  const size_t want = error ? maxBytes : std::min<size_t>(maxBytes, size);
-  std::string bytes(want, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(want));
-  bytes.resize(static_cast<size_t>(file.gcount()));
-
-  const Text text = DecodeCp932(bytes);
-  std::vector<Text> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size() && lines.size() < maxLines; ++i) {
-    if (text[i] != U'\r') continue;
-    lines.emplace_back(text, start, i - start);
-    if (i + 1 < text.size() && text[i + 1] == U'\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size() && lines.size() < maxLines) lines.emplace_back(text, start);
-  return lines;
-}
-
-Text Honorific(TextView line) {
-  if (line == U"-") return {};
-  if (line.empty()) return U"様";
-  return Text(line);
-}
-
-// A whole number from the number at the start of a line; `fallback` when it lies outside.
-long long WholeNumber(TextView line, long long low, long long high, long long fallback) {
-  const double value = std::nearbyint(LeadingNumber(line));
-  if (!(value >= static_cast<double>(low) && value <= static_cast<double>(high))) return fallback;
-  return static_cast<long long>(value);
-}
 
 // A letter as the file list compares it: ASCII and full-width Latin letters in upper case.
 char32_t WithoutCase(char32_t c) {
@@ -101,18 +59,21 @@ AddressRecord ParseAddressRecord(const std::vector<Text>& lines, size_t first) {
     ++next;
   }
   for (size_t h = 0; h < record.ComboKeisyou.size(); ++h)
-    if (const Text* honorific = line(next + h)) record.ComboKeisyou[h] = Honorific(*honorific);
+    if (const Text* honorific = line(next + h))
+      record.ComboKeisyou[h] = HonorificOfLine(*honorific);
   return record;
 }
 
 std::optional<HandOver> ReadHandOver(const fs::path& dataFolder) {
-  const auto lines = ReadCappedLines(dataFolder / "add5.sys", kAddressBookFileCap, kRecordLineCap);
+  const auto lines = ReadFirstLines(dataFolder / "add5.sys", kAddressBookFileCap, kRecordLineCap);
   if (!lines) return std::nullopt;
   HandOver hand_over;
   if (lines->size() > 0)
-    hand_over.BatchSource = static_cast<std::uint8_t>(WholeNumber((*lines)[0], 0, 255, 0));
+    hand_over.BatchSource =
+        static_cast<std::uint8_t>(WholeNumber(LeadingNumber((*lines)[0]), 0, 255).value_or(0));
   if (lines->size() > 1)
-    hand_over.group = static_cast<int>(WholeNumber((*lines)[1], -999999999, 999999999, 0));
+    hand_over.group = static_cast<int>(
+        WholeNumber(LeadingNumber((*lines)[1]), -999999999, 999999999).value_or(0));
   hand_over.record = ParseAddressRecord(*lines, 2);
   return hand_over;
 }
@@ -152,7 +113,7 @@ std::vector<Text> ListGroupFiles(const fs::path& folder) {
 
 std::vector<Text> ReadNameList(const fs::path& dataFolder, size_t count) {
   if (count == 0) return {};
-  auto lines = ReadCappedLines(dataFolder / "pkAddNList.sys", count * kNameLineCap, count);
+  auto lines = ReadFirstLines(dataFolder / "pkAddNList.sys", count * kNameLineCap, count);
   return lines ? std::move(*lines) : std::vector<Text>{};
 }
 
@@ -167,7 +128,7 @@ std::optional<fs::path> RecordFileIn(const fs::path& folder, TextView name) {
 std::optional<AddressRecord> ReadAddressRecord(const fs::path& folder, TextView name) {
   const auto path = RecordFileIn(folder, name);
   if (!path) return std::nullopt;
-  const auto lines = ReadCappedLines(*path, kAddressBookFileCap, kRecordLineCap);
+  const auto lines = ReadFirstLines(*path, kAddressBookFileCap, kRecordLineCap);
   if (!lines) return std::nullopt;
   return ParseAddressRecord(*lines);
 }
@@ -221,7 +182,7 @@ std::vector<Text> BookRecordLines(const BookRecord& record) {
   lines.insert(lines.end(), record.other.begin(), record.other.end());
   lines.emplace_back(TextEnd);
   for (const Text& honorific : record.address.ComboKeisyou)
-    lines.push_back(honorific.empty() ? Text(U"-") : honorific);
+    lines.push_back(HonorificLine(honorific));
   return lines;
 }
 
@@ -251,7 +212,7 @@ std::optional<BookRecord> ReadBookRecord(const fs::path& path) {
   if (!fs::is_regular_file(fs::symlink_status(path, error))) return std::nullopt;
   const auto size = fs::file_size(path, error);
   if (error || size > kAddressBookFileCap) return std::nullopt;
-  const auto lines = ReadCappedLines(path, kAddressBookFileCap, kRecordLineCap);
+  const auto lines = ReadFirstLines(path, kAddressBookFileCap, kRecordLineCap);
   if (!lines) return std::nullopt;
   return ParseBookRecord(*lines);
 }

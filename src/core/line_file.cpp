@@ -32,29 +32,47 @@ std::optional<std::string> ReadPrefix(const std::filesystem::path& path, size_t 
   return bytes;
 }
 
+// The lines of `bytes`, ended at CR LF or at a lone CR, at most `maxLines` of them; nothing
+// when a line taken is longer than `lineBytes`. A CR is never the second byte of a code page 932
+// character, so the bytes are split before each line is decoded.
+std::optional<std::vector<Text>> SplitCp932Lines(std::string_view bytes, size_t lineBytes,
+                                                 size_t maxLines) {
+  std::vector<Text> lines;
+  size_t start = 0;
+  while (start < bytes.size() && lines.size() < maxLines) {
+    size_t end = bytes.find('\r', start);
+    if (end == std::string_view::npos) end = bytes.size();
+    if (end - start > lineBytes) return std::nullopt;
+    lines.push_back(DecodeCp932(bytes.substr(start, end - start)));
+    start = end + 1;
+    if (start < bytes.size() && bytes[start] == '\n') ++start;
+  }
+  return lines;
+}
+
 }  // namespace
 
 LineFile ReadBoundedLines(const std::filesystem::path& path, const LineBounds& bounds) {
   const auto bytes = ReadPrefix(path, bounds.fileBytes);
   if (!bytes) return {};
   if (bytes->size() > bounds.fileBytes) return {LineFileState::OverBound, {}};
-  LineFile file{LineFileState::Read, {}};
-  size_t start = 0;
-  while (start < bytes->size() && file.lines.size() < bounds.lines) {
-    size_t end = bytes->find('\r', start);
-    if (end == std::string::npos) end = bytes->size();
-    if (end - start > bounds.lineBytes) return {LineFileState::OverBound, {}};
-    file.lines.push_back(DecodeCp932(std::string_view(*bytes).substr(start, end - start)));
-    start = end + 1;
-    if (start < bytes->size() && (*bytes)[start] == '\n') ++start;
-  }
-  return file;
+  auto lines = SplitCp932Lines(*bytes, bounds.lineBytes, bounds.lines);
+  if (!lines) return {LineFileState::OverBound, {}};
+  return {LineFileState::Read, std::move(*lines)};
 }
 
 std::optional<std::vector<Text>> ReadLines(const std::filesystem::path& path, size_t max_lines) {
   LineFile file = ReadBoundedLines(path, {kAnyFileBytes, kAnyFileBytes, max_lines});
   if (file.state != LineFileState::Read) return std::nullopt;
   return std::move(file.lines);
+}
+
+std::optional<std::vector<Text>> ReadFirstLines(const std::filesystem::path& path, size_t maxBytes,
+                                                size_t maxLines) {
+  auto bytes = ReadPrefix(path, maxBytes);
+  if (!bytes) return std::nullopt;
+  if (bytes->size() > maxBytes) bytes->resize(maxBytes);
+  return SplitCp932Lines(*bytes, maxBytes, maxLines);
 }
 
 bool WriteLines(const std::filesystem::path& path, const std::vector<Text>& lines) {

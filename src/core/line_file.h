@@ -36,6 +36,12 @@ LineFile ReadBoundedLines(const std::filesystem::path& path, const LineBounds& b
 std::optional<std::vector<Text>> ReadLines(const std::filesystem::path& path,
                                            size_t max_lines = 100000);
 
+// The lines of a file's first `maxBytes` bytes, at most `maxLines` of them, split and decoded as
+// ReadBoundedLines does; a longer file is cut at `maxBytes` rather than refused. Nothing when the
+// file is missing, no regular file or cannot be opened.
+std::optional<std::vector<Text>> ReadFirstLines(const std::filesystem::path& path, size_t maxBytes,
+                                                size_t maxLines);
+
 // Writes the lines in code page 932, each ended by CR LF, through WriteFileSafely: a failed
 // write leaves the old file whole.
 bool WriteLines(const std::filesystem::path& path, const std::vector<Text>& lines);

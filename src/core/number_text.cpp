@@ -42,6 +42,15 @@ double LeadingNumber(TextView text) {
   return std::isfinite(value) ? value : 0;
 }
 
+std::optional<long long> WholeNumber(std::optional<double> stored, long long low, long long high) {
+  if (!stored) return std::nullopt;
+  const double value = std::nearbyint(*stored);
+  // Compared as doubles, so that a NaN or a number past any long long falls outside.
+  if (!(value >= static_cast<double>(low) && value <= static_cast<double>(high)))
+    return std::nullopt;
+  return static_cast<long long>(value);
+}
+
 Text PlainNumber(double value) {
   // The shortest digits that read back as the same number, never with an exponent; a double's
   // plain text fits in 330 characters.

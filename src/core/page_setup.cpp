@@ -7,11 +7,6 @@
 namespace pk {
 namespace {
 
-constexpr int kAuto1 = 0;
-constexpr int kAuto2 = 1;
-constexpr int kAuto3 = 2;
-constexpr int kNoSetting = 3;
-
 bool IsPostcard(int p) {
   return p <= kNewYearPostcard;
 }
@@ -26,7 +21,7 @@ double HorizontalPostcardSender(const PageSetUpInput& in) {
 // The square No. 2 envelope is laid out on A4 in the Auto modes, so the page set-up computes
 // with the A4 size as well.
 PageSetUpInput AsLaidOut(PageSetUpInput in) {
-  if (in.m <= kAuto3 && in.p == kSquareEnvelope2) {
+  if (in.m <= kFeedAuto3 && in.p == kSquareEnvelope2) {
     in.W = 210;
     in.H = 297;
   }
@@ -39,31 +34,19 @@ long Twips(double mm) {
   return std::lrint(mm * kTwipsPerMm);
 }
 
-int FeedEntryCode(TextView entry) {
-  const TextView digits = entry.substr(0, entry.find(U' '));
-  if (digits.empty()) return 0;
-  int code = 0;
-  for (const char32_t c : digits) {
-    if (c < U'0' || c > U'9') return 0;
-    code = code * 10 + static_cast<int>(c - U'0');
-    if (code > kLargestPaperCode) return 0;
-  }
-  return code;
-}
-
 PageSetUpResult SetUpPrinterHorizontal(const PageSetUpInput& given, PrinterPage& printer) {
   const PageSetUpInput in = AsLaidOut(given);
   PageSetUpResult out;
   double origin_x = 0;
   double origin_y = 0;
   double sender = 0;
-  if (in.m <= kAuto3) {
+  if (in.m <= kFeedAuto3) {
     printer.SetPaperSize(kPaperA4);
     out.layoutOnA4 = in.p == kSquareEnvelope2;
     origin_y = in.av - 2 + (in.L ? 0 : in.F);
     origin_x = in.ah - 2 + (in.L ? in.F : 0);
     sender = in.as;
-    if (in.m == kAuto1) {
+    if (in.m == kFeedAuto1) {
       printer.SetPaperSize(kPaperUser);
       printer.SetWidth(Twips(10 + in.W));
       printer.SetHeight(Twips(10 + in.H + in.F));
@@ -82,12 +65,12 @@ PageSetUpResult SetUpPrinterHorizontal(const PageSetUpInput& given, PrinterPage&
     }
     origin_y -= 3;
   }
-  if (in.m == kNoSetting) {
+  if (in.m == kFeedNoSetting) {
     origin_y = in.av - 5 + (in.L ? 0 : in.F);
     origin_x = in.ah - 4 + (in.L ? in.F : 0);
     sender = in.as;
   }
-  if (in.m > kNoSetting) {
+  if (in.m > kFeedNoSetting) {
     printer.SetPaperSize(FeedEntryCode(in.feedEntry));
     origin_y = in.av - 2;
     origin_x = in.ah - 4;
@@ -106,10 +89,10 @@ PageSetUpResult SetUpPrinterHorizontal(const PageSetUpInput& given, PrinterPage&
   } else {
     printer.SetOrientation(kPortrait);
   }
-  if (IsPostcard(in.p) && in.m <= kNoSetting && in.T != 0) {
+  if (IsPostcard(in.p) && in.m <= kFeedNoSetting && in.T != 0) {
     printer.SetPaperSize(in.T);
     origin_y = in.av - 2 + in.F;
-    origin_x = -1.5 - in.ah - (in.m == kAuto2 ? 2 : 0);
+    origin_x = -1.5 - in.ah - (in.m == kFeedAuto2 ? 2 : 0);
     sender = HorizontalPostcardSender(in);
   }
   out.OriginX = static_cast<float>(origin_x);
@@ -125,13 +108,13 @@ PageSetUpResult SetUpPrinterVertical(const PageSetUpInput& given, PrinterPage& p
   double origin_y = 0;
   double sender = 0;
   printer.SetOrientation(kLandscape);
-  if (in.m <= kAuto3) {
+  if (in.m <= kFeedAuto3) {
     printer.SetPaperSize(kPaperA4);
     out.layoutOnA4 = in.p == kSquareEnvelope2;
     origin_y = in.av - 2 + in.F;
     origin_x = 210 - in.W - 2 - in.ah;
     sender = in.as;
-    if (in.m == kAuto1) {
+    if (in.m == kFeedAuto1) {
       printer.SetWidth(Twips(10 + in.W));
       printer.SetHeight(Twips(in.H + in.F));
       origin_y = in.av + in.F;
@@ -149,18 +132,18 @@ PageSetUpResult SetUpPrinterVertical(const PageSetUpInput& given, PrinterPage& p
       // A paper narrower than the sheet is centred across it; the envelope laid out as A4 is
       // the sheet itself, and the shift would push its postal-code column off the edge.
       if (!out.layoutOnA4) origin_x -= (page_height - in.W) / 2 + 6;
-      if (in.m == kAuto2) {
+      if (in.m == kFeedAuto2) {
         origin_y += (page_width - in.H) - (8.5 + (in.F - 20) / 5 * 7 + (in.H - 205) / 30);
         if (in.F == 0) origin_y -= 15;
       }
     }
   }
-  if (in.m == kNoSetting) {
+  if (in.m == kFeedNoSetting) {
     origin_y = in.av - 2 + in.F;
     origin_x = -2 - in.ah;
     sender = in.as;
   }
-  if (in.m > kNoSetting) {
+  if (in.m > kFeedNoSetting) {
     printer.SetPaperSize(FeedEntryCode(in.feedEntry));
     origin_y = in.av - 2;
     origin_x = -2 - in.ah;
@@ -170,11 +153,11 @@ PageSetUpResult SetUpPrinterVertical(const PageSetUpInput& given, PrinterPage& p
       origin_x += 1;
     }
   }
-  if (IsPostcard(in.p) && in.m <= kNoSetting && in.T != 0) {
+  if (IsPostcard(in.p) && in.m <= kFeedNoSetting && in.T != 0) {
     printer.SetOrientation(kLandscape);
     printer.SetPaperSize(in.T);
     origin_y = in.av - 2 + in.F;
-    origin_x = -3 - in.ah - (in.m == kAuto2 ? 2 : 0);
+    origin_x = -3 - in.ah - (in.m == kFeedAuto2 ? 2 : 0);
     sender = in.as - (in.p == kNewYearPostcard ? 14 : 0);
   }
   if (IsPostcard(in.p) && in.feedEntry.find(U"往復") != Text::npos) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/feed_entry.h"
 #include "core/text.h"
 
 namespace pk {
@@ -9,8 +10,6 @@ inline constexpr int kPortrait = 1;
 inline constexpr int kLandscape = 2;
 inline constexpr int kPaperA4 = 9;
 inline constexpr int kPaperUser = 256;
-// Paper codes are 16-bit numbers on the printer's side.
-inline constexpr int kLargestPaperCode = 32767;
 
 // The printer as the page set-up drives it. Each setter says whether the printer took the
 // value; a refused value leaves the printer as it was.
@@ -57,9 +56,5 @@ PageSetUpResult SetUpPrinterVertical(const PageSetUpInput& in, PrinterPage& prin
 
 // Millimetres to twips, rounded to the nearest whole number, halves to the even one.
 long Twips(double mm);
-
-// The printer paper code that begins a feed entry ("009 A4" gives 9); 0 when the entry begins
-// with no code, or with a number no paper code can be.
-int FeedEntryCode(TextView entry);
 
 }  // namespace pk

@@ -1,5 +1,6 @@
 #include "core/send_data.h"
 
+#include "core/honorific.h"
 #include "core/stored_text.h"
 
 namespace pk {
@@ -10,7 +11,7 @@ std::vector<Text> SendDataLines(const std::array<Text, 6>& fields,
   for (const Text& field : fields) lines.push_back(EncodeTextLine(field));
   lines.resize(lines.size() + 16);
   lines.push_back(U"[TextEnd]");
-  for (const Text& honorific : honorifics) lines.push_back(honorific.empty() ? U"-" : honorific);
+  for (const Text& honorific : honorifics) lines.push_back(HonorificLine(honorific));
   return lines;
 }
 

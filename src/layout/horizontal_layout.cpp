@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/full_width.h"
+#include "core/honorific.h"
 
 namespace pk {
 namespace {
@@ -21,11 +22,6 @@ void SetLineSize(const LayoutInput& input, TextMeasurer& line, double lineFactor
   line.FontSize = line.FontSize * lineFactor;
 }
 
-// A name joined to its honorific is set in full width with an ideographic space between.
-void JoinHonorific(const Text& name, const Text& honorific, TextMeasurer& line) {
-  if (!name.empty() && !honorific.empty()) line.Caption = ToFullWidth(name + U" " + honorific);
-}
-
 // The fields as typed; a "?" the code page lost is shown as a dash.
 void PrepareAddresseeLines(const LayoutInput& input, Measurers& measurers) {
   auto& lines = measurers.LabelP1;
@@ -34,8 +30,9 @@ void PrepareAddresseeLines(const LayoutInput& input, Measurers& measurers) {
     lines[i].Caption = input.entry.Text1[i];
     std::replace(lines[i].Caption.begin(), lines[i].Caption.end(), U'?', U'-');
   }
-  JoinHonorific(input.entry.Text1[4], input.entry.ComboKeisyou[0], lines[4]);
-  JoinHonorific(input.entry.Text1[5], input.entry.ComboKeisyou[1], lines[5]);
+  for (size_t k = 0; k < input.entry.ComboKeisyou.size(); ++k)
+    if (auto joined = NameWithHonorific(input.entry.Text1[4 + k], input.entry.ComboKeisyou[k]))
+      lines[4 + k].Caption = std::move(*joined);
 }
 
 // Sizes the addressee lines and shrinks all six by one factor when the widest is wider than the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/full_width.h"
+#include "core/honorific.h"
 #include "core/numerals.h"
 
 namespace pk {
@@ -19,14 +20,6 @@ void SetBaseSize(const LayoutInput& input, TextMeasurer& measurer, double factor
 
 Text VerticalFace(const LayoutInput& input) {
   return U"@" + input.face;
-}
-
-// Name and honorific in full width with an ideographic space between; the name alone when
-// either is empty.
-bool JoinHonorific(const Text& name, const Text& honorific, Text& caption) {
-  if (name.empty() || honorific.empty()) return false;
-  caption = ToFullWidth(name + U" " + honorific);
-  return true;
 }
 
 }  // namespace
@@ -48,8 +41,9 @@ void PrepareAddresseeTexts(const LayoutInput& input, Measurers& measurers) {
     labels[i].Caption = caption;
     SetBaseSize(input, labels[i], kAddresseeFactors[i]);
   }
-  JoinHonorific(fields.Text1[4], fields.ComboKeisyou[0], labels[4].Caption);
-  JoinHonorific(fields.Text1[5], fields.ComboKeisyou[1], labels[5].Caption);
+  for (size_t k = 0; k < fields.ComboKeisyou.size(); ++k)
+    if (auto joined = NameWithHonorific(fields.Text1[4 + k], fields.ComboKeisyou[k]))
+      labels[4 + k].Caption = std::move(*joined);
 
   const Text marker = ToFullWidth(U"\\n");
   labels[3].Caption = ReplaceAll(labels[3].Caption, marker, U"\r\n");

@@ -81,7 +81,7 @@ void FormPrt::BuildFeedList() {
   ComboPSL->addItems(FixedFeedEntries());
   int postcard = 0;
   for (const PrinterPaper& paper : CurrentPapers()) {
-    ComboPSL->addItem(QString::number(paper.code).rightJustified(3, u'0') + u' ' + paper.name);
+    ComboPSL->addItem(ToQString(PaperFeedEntry(paper.code, paper.name.toStdU32String())));
     if (IsPostcard(paper)) postcard = paper.code;
   }
   ComboPSL->setCurrentIndex(0);

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/feed_entry.h"
+
 namespace pk {
 
 // What the print dialog chose for a run: the feed entry (its index is the feed mode), the
@@ -16,8 +18,11 @@ struct PrintChoice {
 
 // The feed entries every printer offers, in list order: their index is the feed mode.
 inline const QStringList& FixedFeedEntries() {
-  static const QStringList entries{QStringLiteral("000 Auto-1"), QStringLiteral("000 Auto-2"),
-                                   QStringLiteral("000 Auto-3"), QStringLiteral("000 NoSetting")};
+  static const QStringList entries = [] {
+    QStringList fixed;
+    for (const TextView entry : kFixedFeedEntries) fixed << QString::fromStdU32String(Text(entry));
+    return fixed;
+  }();
   return entries;
 }
 

@@ -54,6 +54,33 @@ TEST(LineFile, AFileOrATakenLinePastItsBoundIsNotRead) {
   EXPECT_EQ(ReadBoundedLines(folder.path(), bounds).state, LineFileState::Unreadable);
 }
 
+TEST(LineFile, TheFirstLinesOfAFileAreCutAtTheCapNotRefused) {
+  TempFolder folder;
+  const struct {
+    const char* name;
+    std::string bytes;
+    size_t maxBytes;
+    size_t maxLines;
+    std::vector<Text> lines;
+  } cases[] = {
+      {"within the cap", "a\r\nb\rc", 10, 9, {U"a", U"b", U"c"}},
+      {"cut inside a line", "abc\r\ndefgh\r\n", 7, 9, {U"abc", U"de"}},
+      // A CR LF cut after its CR is one line end, not two.
+      {"cut between CR and LF", "abc\r\ndef", 4, 9, {U"abc"}},
+      {"fewer lines asked for", "1\r\n2\r\n3\r\n", 100, 2, {U"1", U"2"}},
+      {"a character cut in half", "\x82\xA0\x82\xA2", 3, 9, {U"あ\uFFFD"}},
+      {"an undecodable byte before a CR", "\x82\r\x82\xA0", 100, 9, {U"\uFFFD", U"あ"}},
+      {"an empty file", "", 10, 9, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.Write("a.sys", c.bytes);
+    EXPECT_EQ(ReadFirstLines(folder.path() / "a.sys", c.maxBytes, c.maxLines), c.lines);
+  }
+  EXPECT_FALSE(ReadFirstLines(folder.path() / "missing", 10, 9));
+  EXPECT_FALSE(ReadFirstLines(folder.path(), 10, 9));
+}
+
 TEST(LineFile, ADamagedFileIsSetAsideWithoutReplacingOneSetAsideBefore) {
   TempFolder folder;
   folder.Write("tovari.ini", "first");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace pk {
 namespace {
 
@@ -15,6 +17,32 @@ TEST(LeadingNumber, TakesTheNumberAtTheStartOfTheText) {
       {U"1e2x", 100}, {U"1e", 1},      {U"1e999", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(LeadingNumber(c.text), c.value) << ToUtf8(c.text);
+}
+
+TEST(WholeNumber, RoundsHalvesToEvenAndTakesOnlyWhatLiesInTheRange) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    std::optional<double> stored;
+    long long low;
+    long long high;
+    std::optional<long long> whole;
+  } cases[] = {
+      {2, 0, 3, 2},
+      {2.5, 0, 3, 2},
+      {3.5, 0, 3, std::nullopt},
+      {1.5, 0, 3, 2},
+      {-0.4, 0, 3, 0},
+      {-0.6, 0, 3, std::nullopt},
+      {2.6, 0, 3, 3},
+      {std::nullopt, 0, 3, std::nullopt},
+      {kNaN, 0, 3, std::nullopt},
+      {1e300, -999999999, 999999999, std::nullopt},
+      {-999999999.4, -999999999, 999999999, -999999999},
+      {255.5, 0, 255, std::nullopt},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(WholeNumber(c.stored, c.low, c.high), c.whole)
+        << (c.stored ? *c.stored : -1) << " in " << c.low << ".." << c.high;
 }
 
 TEST(NumberForms, PlainAndPrinted) {
