@@ -11,9 +11,9 @@
 #include <fstream>
 
 #include "app/form1.h"
-#include "batch_fixture.h"
 #include "core/paper_catalogue.h"
 #include "link/companions.h"
+#include "support/batch_fixture.h"
 
 namespace pk {
 namespace {

@@ -4,8 +4,6 @@
 
 #include <QDir>
 
-#include "app/form1.h"
-
 namespace pk {
 
 MessageAnswer ScriptedMessageBox::Show(const Message& message) {
@@ -35,10 +33,6 @@ TestWorld::~TestWorld() = default;
 
 Services TestWorld::WithFaces(FaceCatalogue& catalogue) {
   return {messages, folders, processes, catalogue, shaper, printers};
-}
-
-std::unique_ptr<Form1> TestWorld::Start(const QStringList& arguments) {
-  return std::make_unique<Form1>(services, QStringList{QStringLiteral("pktovari")} + arguments);
 }
 
 std::filesystem::path TestWorld::DataFolder() const {

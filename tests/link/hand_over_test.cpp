@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/batch_fixture.h"
 #include "layout/recording_surface.h"
+#include "support/batch_fixture.h"
 
 namespace pk {
 namespace {

@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <memory>
 
-#include "companions/companion_world.h"
+#include "support/private_runtime.h"
 
 namespace pk {
 
@@ -19,7 +19,7 @@ inline std::unique_ptr<QProcess> StartClient(const QString& caption, const QStri
 // The client's exit code once it has ended, the event loop running meanwhile; -1 when it did
 // not end by itself.
 inline int ExitCodeOf(QProcess& client) {
-  CompanionWorld::WaitUntil([&] { return client.state() == QProcess::NotRunning; });
+  PrivateRuntime::WaitUntil([&] { return client.state() == QProcess::NotRunning; });
   return client.state() == QProcess::NotRunning && client.exitStatus() == QProcess::NormalExit
              ? client.exitCode()
              : -1;

@@ -10,8 +10,9 @@
 #include <QProcess>
 #include <cstring>
 
-#include "app/keymsg_clients.h"
+#include "companions/companion_world.h"
 #include "platform/key_message_channel.h"
+#include "support/keymsg_clients.h"
 #include "support/stored_lines.h"
 
 namespace pk {

@@ -12,11 +12,18 @@
 #include <optional>
 #include <thread>
 
-#include "app/keymsg_clients.h"
 #include "platform/key_message_route.h"
+#include "support/keymsg_clients.h"
+#include "support/temp_folder.h"
 
 namespace pk {
 namespace {
+
+// The key messages of a test travel through a runtime folder of its own.
+struct ChannelWorld {
+  TempFolder temp;
+  PrivateRuntime runtime{temp.path()};
+};
 
 const QString kProbe = QStringLiteral("♪Probe[Pelkora♪アプリ]");
 
@@ -34,7 +41,7 @@ void LeaveStaleSocket(const QString& path) {
 // activated), then to the next once that one ends. A socket left by a copy that is gone is
 // passed over, and cleared away when the next copy starts.
 TEST(KeyMessageChannel, AMessageReachesTheCopyActivatedLastThenTheNextOnceItEnds) {
-  CompanionWorld world;
+  ChannelWorld world;
   QStringList heard;
   const auto hearing = [&heard](const char* copy) {
     return [&heard, copy](const QByteArray& m) {
@@ -73,7 +80,7 @@ TEST(KeyMessageChannel, AMessageReachesTheCopyActivatedLastThenTheNextOnceItEnds
 // on), the others wait in order and run after it, never inside it; past the bound they are
 // refused and their senders hear that the window is busy, not that it is absent.
 TEST(KeyMessageChannel, MessagesWaitInOrderWhileOneIsHandledAndPastTheBoundAreRefused) {
-  CompanionWorld world;
+  ChannelWorld world;
   QStringList handled;
   int depth = 0;
   int deepest = 0;
@@ -85,7 +92,7 @@ TEST(KeyMessageChannel, MessagesWaitInOrderWhileOneIsHandledAndPastTheBoundAreRe
     for (int i = 0; i < sent; ++i) {
       clients.push_back(StartClient(kProbe, QString::number(i)));
       if (i < KeyMessageChannel::kWaitingMessages)
-        EXPECT_TRUE(CompanionWorld::WaitUntil([&] { return receiving->WaitingCount() == i + 1; }))
+        EXPECT_TRUE(PrivateRuntime::WaitUntil([&] { return receiving->WaitingCount() == i + 1; }))
             << i;
       else
         EXPECT_EQ(ExitCodeOf(*clients.back()), 4) << i;
@@ -108,7 +115,7 @@ TEST(KeyMessageChannel, MessagesWaitInOrderWhileOneIsHandledAndPastTheBoundAreRe
     EXPECT_EQ(ExitCodeOf(*clients[static_cast<size_t>(i)]), 0) << i;
     expected << QString::number(i);
   }
-  EXPECT_TRUE(CompanionWorld::WaitUntil([&] { return handled.size() == expected.size(); }));
+  EXPECT_TRUE(PrivateRuntime::WaitUntil([&] { return handled.size() == expected.size(); }));
   EXPECT_EQ(handled, expected);
   EXPECT_EQ(deepest, 1);
 }
@@ -116,7 +123,7 @@ TEST(KeyMessageChannel, MessagesWaitInOrderWhileOneIsHandledAndPastTheBoundAreRe
 // Connections that bring no whole message are dropped after a few seconds; while too many are
 // open, a sender hears "busy" (exit code 4), never "no window" (1).
 TEST(KeyMessageChannel, IdleConnectionsAreDroppedAndTooManyMakeTheWindowBusyNotAbsent) {
-  CompanionWorld world;
+  ChannelWorld world;
   QStringList heard;
   KeyMessageChannel channel([&](const QByteArray& m) { heard << QString::fromLatin1(m); });
   ASSERT_TRUE(channel.Listen(kProbe));
@@ -129,7 +136,7 @@ TEST(KeyMessageChannel, IdleConnectionsAreDroppedAndTooManyMakeTheWindowBusyNotA
       // Half a length, and nothing after it.
       idle.back()->write(QByteArray("\0\0", 2));
     }
-    EXPECT_TRUE(CompanionWorld::WaitUntil(
+    EXPECT_TRUE(PrivateRuntime::WaitUntil(
         [&] { return channel.findChildren<QLocalSocket*>().size() == count; }));
     return idle;
   };
@@ -141,7 +148,7 @@ TEST(KeyMessageChannel, IdleConnectionsAreDroppedAndTooManyMakeTheWindowBusyNotA
 
   // The idle ones are dropped at the time the window gives them.
   auto idle = open_idle(3);
-  EXPECT_TRUE(CompanionWorld::WaitUntil([&] { return all_dropped(idle); },
+  EXPECT_TRUE(PrivateRuntime::WaitUntil([&] { return all_dropped(idle); },
                                         KeyMessageChannel::kIdleMs + 5000));
 
   // However slow the sender is to come, the idle ones fill the window until it does.
@@ -161,7 +168,7 @@ TEST(KeyMessageChannel, IdleConnectionsAreDroppedAndTooManyMakeTheWindowBusyNotA
     if (socket.bytesAvailable() == 0) socket.waitForReadyRead(5000);
     socket.getChar(&answer);
   });
-  CompanionWorld::WaitUntil([] { return false; }, 1000);
+  PrivateRuntime::WaitUntil([] { return false; }, 1000);
   late.join();
   EXPECT_EQ(answer, kAnswerBusy);
   EXPECT_TRUE(heard.isEmpty());
@@ -173,7 +180,7 @@ TEST(KeyMessageChannel, IdleConnectionsAreDroppedAndTooManyMakeTheWindowBusyNotA
 // A window that sends goes on at once and hears the outcome when it comes: it answers messages
 // of its own meanwhile, even when the receiver accepted and never answers.
 TEST(KeyMessageChannel, APostedMessageLeavesTheEventLoopRunningUntilItsAnswerOrTimeOut) {
-  CompanionWorld world;
+  ChannelWorld world;
   const QString silent = QStringLiteral("♪Silent[Pelkora♪アプリ]");
   QProcess receiver;
   receiver.start(QStringLiteral(PKTOVARI_SILENT_RECEIVER), {silent});
@@ -186,7 +193,7 @@ TEST(KeyMessageChannel, APostedMessageLeavesTheEventLoopRunningUntilItsAnswerOrT
   std::optional<KeyMessageChannel::SendResult> waiting;
   KeyMessageChannel::Post(silent, "123_1", -1, &window, [&](auto result) { waiting = result; });
   EXPECT_FALSE(waiting.has_value());
-  ASSERT_TRUE(CompanionWorld::WaitUntil([&] { return receiver.canReadLine(); }));
+  ASSERT_TRUE(PrivateRuntime::WaitUntil([&] { return receiver.canReadLine(); }));
   EXPECT_EQ(receiver.readLine().trimmed(), QByteArray("got"));
 
   EXPECT_EQ(SendFromOutside(kProbe, QStringLiteral("120_1")), 0);
@@ -195,12 +202,12 @@ TEST(KeyMessageChannel, APostedMessageLeavesTheEventLoopRunningUntilItsAnswerOrT
 
   std::optional<KeyMessageChannel::SendResult> timed;
   KeyMessageChannel::Post(silent, "123_1", 300, &window, [&](auto result) { timed = result; });
-  ASSERT_TRUE(CompanionWorld::WaitUntil([&] { return timed.has_value(); }));
+  ASSERT_TRUE(PrivateRuntime::WaitUntil([&] { return timed.has_value(); }));
   EXPECT_EQ(*timed, KeyMessageChannel::SendResult::Refused);
   EXPECT_FALSE(waiting.has_value());
 
   receiver.kill();
-  ASSERT_TRUE(CompanionWorld::WaitUntil([&] { return waiting.has_value(); }));
+  ASSERT_TRUE(PrivateRuntime::WaitUntil([&] { return waiting.has_value(); }));
   EXPECT_EQ(*waiting, KeyMessageChannel::SendResult::Refused);
 
   const struct {
@@ -217,7 +224,7 @@ TEST(KeyMessageChannel, APostedMessageLeavesTheEventLoopRunningUntilItsAnswerOrT
     KeyMessageChannel::Post(c.caption, c.message, 5000, &window,
                             [&](auto result) { outcome = result; });
     EXPECT_FALSE(outcome.has_value());
-    ASSERT_TRUE(CompanionWorld::WaitUntil([&] { return outcome.has_value(); }));
+    ASSERT_TRUE(PrivateRuntime::WaitUntil([&] { return outcome.has_value(); }));
     EXPECT_EQ(*outcome, c.result) << c.message.size();
   }
 }

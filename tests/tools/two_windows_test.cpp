@@ -5,9 +5,9 @@
 #include <QProcess>
 #include <filesystem>
 
-#include "app/keymsg_clients.h"
 #include "pkyuuno/virtual_display.h"
 #include "platform/key_message_channel.h"
+#include "support/keymsg_clients.h"
 #include "support/stored_lines.h"
 
 namespace pk {

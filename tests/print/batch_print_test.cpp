@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/batch_fixture.h"
 #include "layout/recording_surface.h"
 #include "platform/printer.h"
 #include "print/form_prt.h"
 #include "print/print_choice.h"
+#include "support/batch_fixture.h"
 
 namespace pk {
 namespace {
