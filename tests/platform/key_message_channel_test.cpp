@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <optional>
@@ -158,17 +159,21 @@ TEST(KeyMessageChannel, IdleConnectionsAreDroppedAndTooManyMakeTheWindowBusyNotA
   // A sender that writes only some time after it connected hears the same answer: here one
   // with blocking calls, as pktovari-keymsg sends, on a thread of its own.
   char answer = 0;
-  std::thread late([&answer, path = channel.SocketPath()] {
+  std::atomic<bool> finished = false;
+  std::thread late([&answer, &finished, path = channel.SocketPath()] {
     QLocalSocket socket;
     socket.connectToServer(path);
-    if (!socket.waitForConnected(2000)) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    socket.write(Frame("123_1"));
-    socket.waitForBytesWritten(2000);
-    if (socket.bytesAvailable() == 0) socket.waitForReadyRead(5000);
-    socket.getChar(&answer);
+    if (socket.waitForConnected(2000)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      socket.write(Frame("123_1"));
+      socket.waitForBytesWritten(2000);
+      if (socket.bytesAvailable() == 0) socket.waitForReadyRead(5000);
+      socket.getChar(&answer);
+    }
+    finished = true;
   });
-  PrivateRuntime::WaitUntil([] { return false; }, 1000);
+  // The channel answers on this thread's event loop, which runs until the sender is done.
+  PrivateRuntime::WaitUntil([&finished] { return finished.load(); });
   late.join();
   EXPECT_EQ(answer, kAnswerBusy);
   EXPECT_TRUE(heard.isEmpty());
