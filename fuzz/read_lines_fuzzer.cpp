@@ -1,10 +1,12 @@
 // ReadBoundedLines over any file and any bounds (the first three bytes choose them, so small
 // inputs reach every bound): a file is read exactly when it and every line it takes keep to their
-// bounds, and it never gives more lines than asked for.
+// bounds, and it never gives more lines than asked for. ReadFirstLines, which cuts a file at its
+// bound instead, gives the lines of the bytes before the cut.
 #include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "core/cp932.h"
 #include "core/line_file.h"
 #include "fuzz_input.h"
 
@@ -38,6 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (std::string_view line : taken) over = over || line.size() > bounds.lineBytes;
   if (file.state != (over ? pk::LineFileState::OverBound : pk::LineFileState::Read)) std::abort();
   if (file.lines.size() != (over ? 0 : taken.size())) std::abort();
+
+  const auto cut = pk::ReadFirstLines(path, bounds.fileBytes, bounds.lines);
+  const std::vector<std::string_view> kept =
+      TakenLines(bytes.substr(0, bounds.fileBytes), bounds.lines);
+  if (!cut || cut->size() != kept.size()) std::abort();
+  for (size_t i = 0; i < kept.size(); ++i)
+    if ((*cut)[i] != pk::DecodeCp932(kept[i])) std::abort();
 
   const auto three = pk::ReadLines(path, 3);
   if (!three || three->size() > 3) std::abort();
