@@ -10,8 +10,8 @@ namespace pk {
 // What the print dialog chose for a run: the feed entry (its index is the feed mode), the
 // printer's postcard code and the copies.
 struct PrintChoice {
-  int feedMode = 0;
-  QString feedEntry = QStringLiteral("000 Auto-1");
+  int feedMode = kFeedAuto1;
+  QString feedEntry = QString::fromStdU32String(Text(kFixedFeedEntries[kFeedAuto1]));
   int postcardCode = 0;
   int copies = 1;
 };
