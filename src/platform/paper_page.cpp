@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/qt_text_shaper.h"
 
@@ -14,8 +15,11 @@ void PaperPage::Reset(double width, double height, double pixelsPerMm) {
     return std::max(1, static_cast<int>(std::lround(mm * pixelsPerMm)));
   };
   const QSize size(pixels(width), pixels(height));
-  // Redrawn on every keystroke: the page keeps its pixels when its size stays.
-  if (image_.size() != size) image_ = QImage(size, QImage::Format_RGB32);
+  // Redrawn on every keystroke. The frame usually still shows the last page drawn, sharing its
+  // pixels; clearing those would copy the whole page first, so the page is drawn on the other
+  // buffer, the one the frame let go of, and a new one is made only when both are still held.
+  if (!image_.isDetached()) std::swap(image_, spare_);
+  if (image_.size() != size || !image_.isDetached()) image_ = QImage(size, QImage::Format_RGB32);
   image_.fill(Qt::white);
 }
 

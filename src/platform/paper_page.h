@@ -27,6 +27,8 @@ class PaperPage : public DrawingSurface {
  private:
   QtTextShaper& shaper_;
   QImage image_;
+  // The page drawn before, which the frame may still be showing.
+  QImage spare_;
   double pixelsPerMm_ = 1;
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPixmap>
 #include <QRectF>
+#include <set>
 
 #include "platform/qt_text_shaper.h"
 
@@ -59,6 +61,25 @@ TEST_F(PaperPageTest, ResetGivesAWhitePageOfThePaperSize) {
   EXPECT_EQ(page_.Image().size(), QSize(380, 562));
   EXPECT_EQ(page_.PixelsPerMm(), 3.8);
   EXPECT_TRUE(Ink().isNull());
+}
+
+// The preview frame shows the page through a pixmap made from it. Each redraw clears the page
+// while the frame still shows the last one: the frame must keep its picture, the page must come
+// out white, and the page must not be copied for it, so its pixels live in two buffers at most.
+TEST_F(PaperPageTest, ClearingThePageLeavesTheFramesPictureAndCopiesNothing) {
+  std::set<qint64> buffers;
+  QPixmap frame;
+  for (const TextView name : {U"東京", U"大阪", U"札幌", U"福岡"}) {
+    InkOf(U"@IPAexMincho", 20, 40, 10, name);
+    ASSERT_FALSE(Ink().isNull());
+    const QImage drawn = page_.Image().copy();
+    buffers.insert(page_.Image().cacheKey() >> 32);
+    frame = QPixmap::fromImage(page_.Image());
+    page_.Reset(80, 120, kPixelsPerMm);
+    EXPECT_TRUE(Ink().isNull());
+    EXPECT_EQ(frame.toImage().convertToFormat(drawn.format()), drawn) << ToUtf8(name);
+  }
+  EXPECT_LE(buffers.size(), 2u);
 }
 
 TEST_F(PaperPageTest, ColumnRunsDownFromItsTopRightCorner) {
