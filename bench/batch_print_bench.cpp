@@ -1,13 +1,18 @@
-// A batch of 500 records printed into one PDF, beside the single print of one record, in one run.
+// A batch of 500 records printed into one PDF, beside its floor (the same texts drawn at the same
+// places on the same pages, with no layout or preview) and the single print of one record.
 
 #include <QDir>
 #include <QListWidget>
+#include <cmath>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/form1.h"
 #include "bench_world.h"
 #include "core/cp932.h"
+#include "core/page_setup.h"
+#include "layout/recording_surface.h"
 #include "platform/printer.h"
 #include "print/print_choice.h"
 
@@ -19,6 +24,32 @@ void WriteFile(const QString& path, const std::string& utf8) {
   std::ofstream(path.toStdString(), std::ios::binary)
       << pk::EncodeCp932(QString::fromStdString(utf8).toStdU32String());
 }
+
+// Keeps, beside each text a print run draws, the page it landed on.
+class PageRecorder : public pk::RecordingSurface {
+ public:
+  PageRecorder(pk::TextShaper& shaper, pk::Printer& printer)
+      : RecordingSurface(shaper, &printer), printer_(printer) {}
+  std::vector<int> pages;
+
+ protected:
+  void DrawText(pk::TextView text) override {
+    RecordingSurface::DrawText(text);
+    pages.push_back(printer_.PageCount());
+  }
+
+ private:
+  pk::Printer& printer_;
+};
+
+// What the batch printed: its page set-up, and every text with its face, place and page.
+struct PrintedBatch {
+  int orientation = pk::kPortrait;
+  int paperSize = pk::Printer::kPaperAsThePrinterHasIt;
+  QSizeF pageMm;
+  std::vector<pk::DrawnText> texts;
+  std::vector<int> pages;
+};
 
 // A data folder and an address book with a group of 500 records, handed over as the address
 // book does, in a window shown as the user sees it (so the batch shows its progress).
@@ -44,8 +75,22 @@ struct Bench : pk::bench::BenchServices {
                             "",         "TEL 06-1234-5678"};
     for (int i = 0; i < 6; ++i) form->Text2[i]->setText(QString::fromUtf8(sender[i]));
     form->show();
+    RecordBatch();
   }
   QString Pdf() const { return scratch.filePath(QStringLiteral("run.pdf")); }
+
+  // Prints the batch once, keeping what it drew for the floor.
+  void RecordBatch() {
+    pk::Printer printer(shaper, Pdf());
+    PageRecorder recorder(shaper, printer);
+    form->SetPrintRecorder(&recorder);
+    form->PrintBatchRun(printer, pk::PrintChoice{}, 1, kRecords);
+    form->SetPrintRecorder(nullptr);
+    printed = {printer.Orientation(), printer.PaperSize(), printer.PageSizeMm(), recorder.Drawn(),
+               recorder.pages};
+  }
+
+  PrintedBatch printed;
 
   QTemporaryDir scratch;
   std::unique_ptr<pk::Form1> form;
@@ -69,6 +114,39 @@ void BM_BatchOf500(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRecords);
 }
 
+// The floor: the batch's texts drawn again at their places on their pages, with no layout.
+void BM_FloorOf500(benchmark::State& state) {
+  const PrintedBatch& batch = World().printed;
+  for (auto _ : state) {
+    pk::Printer printer(World().shaper, World().Pdf());
+    printer.SetOrientation(batch.orientation);
+    if (batch.paperSize == pk::kPaperUser) {
+      const bool portrait = batch.orientation == pk::kPortrait;
+      const QSizeF mm = portrait ? batch.pageMm : batch.pageMm.transposed();
+      printer.SetWidth(std::lround(mm.width() * pk::kTwipsPerMm));
+      printer.SetHeight(std::lround(mm.height() * pk::kTwipsPerMm));
+    } else if (batch.paperSize != pk::Printer::kPaperAsThePrinterHasIt) {
+      printer.SetPaperSize(batch.paperSize);
+    }
+    int page = 1;
+    for (std::size_t i = 0; i < batch.texts.size(); ++i) {
+      if (batch.pages[i] != page) {
+        printer.NewPage();
+        page = batch.pages[i];
+      }
+      const pk::DrawnText& text = batch.texts[i];
+      printer.FontName = text.face;
+      printer.FontSize = text.size;
+      printer.CurrentX = text.x;
+      printer.CurrentY = text.y;
+      printer.Print(text.text);
+    }
+    if (!printer.EndDoc() || printer.PageCount() != kRecords)
+      state.SkipWithError("the floor did not write every page");
+  }
+  state.SetItemsProcessed(state.iterations() * kRecords);
+}
+
 // One record printed on its own, as the print command prints it: redraw, set-up, page, end.
 void BM_SinglePrint(benchmark::State& state) {
   Bench& bench = World();
@@ -82,6 +160,12 @@ void BM_SinglePrint(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BatchOf500)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorOf500)
     ->Iterations(1)
     ->UseRealTime()
     ->Repetitions(5)
