@@ -75,6 +75,9 @@ struct Bench : pk::bench::BenchServices {
                             "",         "TEL 06-1234-5678"};
     for (int i = 0; i < 6; ++i) form->Text2[i]->setText(QString::fromUtf8(sender[i]));
     form->show();
+    // Offscreen the window is never activated, and before its first activation it draws no
+    // preview; a user's batch redraws it for every record.
+    form->FirstActivation();
     RecordBatch();
   }
   QString Pdf() const { return scratch.filePath(QStringLiteral("run.pdf")); }
