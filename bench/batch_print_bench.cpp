@@ -14,7 +14,7 @@
 #include "core/page_setup.h"
 #include "layout/recording_surface.h"
 #include "platform/printer.h"
-#include "print/print_choice.h"
+#include "model/print_choice.h"
 
 namespace {
 

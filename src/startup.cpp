@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "app/bounded_read.h"
+#include "model/bounded_read.h"
 #include "app/control_values.h"
 #include "app/form1.h"
 #include "app/pictures.h"

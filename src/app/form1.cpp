@@ -5,15 +5,16 @@
 #include <algorithm>
 
 #include "app/control_values.h"
-#include "app/customer_barcodes.h"
 #include "core/paper_catalogue.h"
 #include "layout/drawing_surface.h"
+#include "model/customer_barcodes.h"
+#include "model/window_caption.h"
 #include "platform/qt_text_shaper.h"
 #include "print/form_prt.h"
 
 namespace pk {
 
-const QString Form1::kCaption = QStringLiteral("♪Tovari[Pelkora♪アプリ]");
+const QString Form1::kCaption = WindowCaption();
 
 Form1::Form1(Services& services, const QStringList& arguments, Role role, QWidget* parent)
     : QWidget(parent),
@@ -22,8 +23,9 @@ Form1::Form1(Services& services, const QStringList& arguments, Role role, QWidge
       services_(services),
       role_(role) {
   BuildControls();
-  Barcodes = std::make_unique<CustomerBarcodes>(CheckBarcode, DataFolder, services.shaper,
-                                                services.messages, kCaption);
+  Barcodes =
+      std::make_unique<CustomerBarcodes>(DataFolder, services.shaper, services.messages, kCaption);
+  CheckBarcode->setChecked(CustomerBarcodes::StoredSwitch());
   WireReactions();
   WireToolbar();
   BuildWindowBehaviour();
@@ -51,30 +53,39 @@ void Form1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-LayoutInput Form1::CurrentLayoutInput(Target target) const {
-  LayoutInput input;
-  input.target = target;
-  input.W = LeadingNumberOf(LabelSize[0]->text());
-  input.H = LeadingNumberOf(LabelSize[1]->text());
-  input.paperIndex = PaperIndex();
-  input.landscape = Landscape(PaperIndex());
-  input.OriginX = OriginX;
-  input.OriginY = OriginY;
-  input.SenderShift = SenderShift;
-  input.AddresseeSpanAdjust = AddresseeSpanAdjust;
-  input.FontScale = FontScale;
-  input.addressee = CheckS[0]->isChecked();
-  input.sender = CheckS[1]->isChecked();
-  input.autoKanjiCancel = CheckAutoKanjiCancel->isChecked();
-  input.postalCodeAbove = CheckYuunoPos->isChecked();
-  input.face = ComboFont->currentText().toStdU32String();
+WindowState Form1::State() const {
+  WindowState state;
+  state.paper = PaperIndex();
+  state.direction = Combo1->currentIndex();
+  state.FontScale = FontScale;
+  state.face = ComboFont->currentText().toStdU32String();
   for (size_t i = 0; i < Text1.size(); ++i)
-    input.entry.Text1[i] = Text1[i]->text().toStdU32String();
+    state.entry.Text1[i] = Text1[i]->text().toStdU32String();
   for (size_t i = 0; i < Text2.size(); ++i)
-    input.entry.Text2[i] = Text2[i]->text().toStdU32String();
+    state.entry.Text2[i] = Text2[i]->text().toStdU32String();
   for (size_t i = 0; i < ComboKeisyou.size(); ++i)
-    input.entry.ComboKeisyou[i] = ComboKeisyou[i]->currentText().toStdU32String();
-  return input;
+    state.entry.ComboKeisyou[i] = ComboKeisyou[i]->currentText().toStdU32String();
+  state.addressee = CheckS[0]->isChecked();
+  state.sender = CheckS[1]->isChecked();
+  state.autoKanjiCancel = CheckAutoKanjiCancel->isChecked();
+  state.postalCodeAbove = CheckYuunoPos->isChecked();
+  state.barcode = CheckBarcode->isChecked();
+  for (int i = 0; i < kPaperCount; ++i)
+    state.adjustments[static_cast<size_t>(i)] = {TextPt[i]->text().toStdU32String(),
+                                                 TextPy[i]->text().toStdU32String(),
+                                                 TextPs[i]->text().toStdU32String()};
+  state.W = LeadingNumberOf(LabelSize[0]->text());
+  state.H = LeadingNumberOf(LabelSize[1]->text());
+  state.flap = LeadingNumberOf(TextIchi[3]->text());
+  state.PreviewScale = PreviewScale;
+  state.ProfileDirection = ProfileDirection;
+  return state;
+}
+
+LayoutInput Form1::CurrentLayoutInput(Target target) const {
+  const WindowState state = State();
+  return LayoutInputOf(state, target, {OriginX, OriginY, SenderShift, AddresseeSpanAdjust},
+                       target == Target::Printer ? printPaper_ : LayoutPaper{state.W, state.H});
 }
 
 }  // namespace pk

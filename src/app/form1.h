@@ -15,7 +15,10 @@
 #include <memory>
 
 #include "core/stamp_placement.h"
+#include "core/window_state.h"
+#include "layout/card_layout.h"
 #include "layout/layout_input.h"
+#include "model/batch_run.h"
 #include "platform/paper_page.h"
 #include "platform/services.h"
 #include "platform/stamp_image.h"
@@ -130,7 +133,10 @@ class Form1 : public QWidget {
   void TakeCurrentAdjustment();
   void PreviewVertical();
   void PreviewHorizontal();
-  // The layouts' inputs as the window holds them now.
+  // The controls' values as one state.
+  WindowState State() const;
+  // The layouts' inputs as the window holds them now: the printer's paper as the last page
+  // set-up chose it.
   LayoutInput CurrentLayoutInput(Target target) const;
   // The preview page's pixels per paper millimetre; by default as many as the frame shows.
   void SetPageResolution(double dotsPerMm) { pageDotsPerMm_ = dotsPerMm; }
@@ -146,8 +152,6 @@ class Form1 : public QWidget {
   void PrintCopies(Printer& printer, int copies);
   // One address as the print command prints it: redraw, optional feed, set-up, copies, end.
   bool PrintAddress(Printer& printer, const PrintChoice& choice);
-  // A "newpage.*" file at the drive root asks for one empty page first.
-  bool NewPageMarkerExists();
   StampImage Picture3;  // the stamp picture as placed
   StampImage Picture4;  // the same turned a quarter anticlockwise, for the landscape page
 
@@ -254,7 +258,7 @@ class Form1 : public QWidget {
   // Selects entry i of the driving list and loads it, even when it is selected already.
   bool SelectBatchEntry(int i);
   void PrintBatch();
-  enum class BatchOutcome { Printed, Stopped, Failed };
+  using BatchOutcome = pk::BatchOutcome;
   // Records first to last (counted from 1) of the driving list on one document of `printer`.
   BatchOutcome PrintBatchRun(Printer& printer, const PrintChoice& choice, double first,
                              double last);
@@ -284,13 +288,16 @@ class Form1 : public QWidget {
   void StartUp(const QStringList& arguments);
   void FollowSession();
   void ShowPreviewImage();
-  void RunPreviewLayout(int direction);
+  void RunPreviewLayout();
   void WireToolbar();
   void BuildWindowBehaviour();
   QWidget* NextByEnter(QObject* from) const;
   void WireStampPicture();
   void BuildSenderPanel();
   void ShowImage1();
+  // The stamp picture's place on the preview and the frame's inner width, in mm.
+  MmRect StampPlaceOnPreview() const;
+  double FrameWidthMm() const;
   // --- Address-book link and batch printing ---
   void BuildBatchPanel();
 
@@ -299,6 +306,10 @@ class Form1 : public QWidget {
   DrawingSurface* previewRecorder_ = nullptr;
   DrawingSurface* printRecorder_ = nullptr;
   double pageDotsPerMm_ = 0;
+  // Set while a change of several fields is under way, which is redrawn once at its end.
+  bool previewHeld_ = false;
+  // The paper the layouts print on, as the last page set-up chose it.
+  LayoutPaper printPaper_;
   std::unique_ptr<FormPrt> formPrt_;
   bool shutDown_ = false;
   double stampColour_ = 0;

@@ -1,38 +1,10 @@
 #include <QPixmap>
 
-#include "app/control_values.h"
-#include "app/customer_barcodes.h"
 #include "app/form1.h"
-#include "core/paper_catalogue.h"
-#include "layout/horizontal_layout.h"
-#include "layout/vertical_layout.h"
+#include "model/card_print.h"
+#include "model/customer_barcodes.h"
 
 namespace pk {
-namespace {
-
-// While a layout runs for the square No. 2 envelope it is laid out on A4.
-class A4WhileLayingOut {
- public:
-  explicit A4WhileLayingOut(Form1& form)
-      : form_(form), active_(form.PaperIndex() == kSquareEnvelope2) {
-    if (!active_) return;
-    form_.LabelSize[0]->setText(QStringLiteral("210"));
-    form_.LabelSize[1]->setText(QStringLiteral("297"));
-  }
-  ~A4WhileLayingOut() {
-    if (!active_) return;
-    form_.LabelSize[0]->setText(QStringLiteral("240"));
-    form_.LabelSize[1]->setText(QStringLiteral("332"));
-  }
-  A4WhileLayingOut(const A4WhileLayingOut&) = delete;
-  A4WhileLayingOut& operator=(const A4WhileLayingOut&) = delete;
-
- private:
-  Form1& form_;
-  bool active_;
-};
-
-}  // namespace
 
 void Form1::TakeCurrentAdjustment() {
   const int i = PaperIndex();
@@ -43,15 +15,14 @@ void Form1::TakeCurrentAdjustment() {
 }
 
 void Form1::RefreshPreview() {
-  if (!PreviewReady) return;
+  if (!PreviewReady || previewHeld_) return;
   TakeCurrentAdjustment();
   // The page gets as many pixels per paper millimetre as the frame shows, so the copy into
   // the frame keeps small text crisp.
-  const double width = LeadingNumberOf(LabelSize[0]->text());
-  const double height = LeadingNumberOf(LabelSize[1]->text());
+  const WindowState state = State();
   const double frame_dots = PreviewScale * PixelsPerMm() * Picture2->devicePixelRatioF();
-  Picture5.Reset(width, height, pageDotsPerMm_ > 0 ? pageDotsPerMm_ : frame_dots);
-  if (Combo1->currentIndex() == Combo1Vertical)
+  Picture5.Reset(state.W, state.H, pageDotsPerMm_ > 0 ? pageDotsPerMm_ : frame_dots);
+  if (state.Vertical())
     PreviewVertical();
   else
     PreviewHorizontal();
@@ -69,34 +40,21 @@ void Form1::ShowPreviewImage() {
 }
 
 void Form1::PreviewVertical() {
-  RunPreviewLayout(Combo1Vertical);
+  RunPreviewLayout();
 }
 
 void Form1::PreviewHorizontal() {
-  RunPreviewLayout(Combo1Horizontal);
+  RunPreviewLayout();
 }
 
-// The two wrappers differ only in the official postcard's sender offset and the layout they run.
-void Form1::RunPreviewLayout(int direction) {
-  A4WhileLayingOut a4(*this);
-  OriginX = 0;
-  OriginY = 0;
-  SenderShift = static_cast<float>(LeadingNumberOf(TextIchi[2]->text()));
-  AddresseeSpanAdjust = 0;
-  if (direction == Combo1Horizontal && PaperIndex() == 0) SenderShift -= 5;
-  if (PaperIndex() == kNewYearPostcard) {
-    SenderShift -= 14;
-    AddresseeSpanAdjust = -12;
-  }
+// Both directions draw the state's layout; the origins it ran with stay for the print.
+void Form1::RunPreviewLayout() {
   DrawingSurface& surface = previewRecorder_ != nullptr ? *previewRecorder_ : Picture5;
-  const bool vertical = direction == Combo1Vertical;
-  Barcodes->Preview(surface, CurrentLayoutInput(Target::Preview), vertical,
-                    [this, vertical](DrawingSurface& on, const LayoutInput& input) {
-                      if (vertical)
-                        DrawVerticalLayout(on, input, measurers);
-                      else
-                        DrawHorizontalLayout(on, input, measurers);
-                    });
+  const LayoutOrigins origins = DrawPreviewCard(surface, State(), measurers, *Barcodes);
+  OriginX = origins.OriginX;
+  OriginY = origins.OriginY;
+  SenderShift = origins.SenderShift;
+  AddresseeSpanAdjust = origins.AddresseeSpanAdjust;
 }
 
 }  // namespace pk

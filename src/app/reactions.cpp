@@ -1,5 +1,6 @@
 #include "app/field_text.h"
 #include "app/form1.h"
+#include "model/customer_barcodes.h"
 
 namespace pk {
 
@@ -19,7 +20,10 @@ void Form1::WireReactions() {
   for (QCheckBox* check : CheckS)
     connect(check, &QCheckBox::toggled, this, [this] { RefreshPreview(); });
   connect(CheckAutoKanjiCancel, &QCheckBox::toggled, this, [this] { RefreshPreview(); });
-  connect(CheckBarcode, &QCheckBox::toggled, this, [this] { RefreshPreview(); });
+  connect(CheckBarcode, &QCheckBox::toggled, this, [this](bool on) {
+    CustomerBarcodes::StoreSwitch(on);
+    RefreshPreview();
+  });
   connect(ComboFont, &QComboBox::currentIndexChanged, this, [this] { RefreshPreview(); });
   connect(ComboStm, &QComboBox::currentTextChanged, this, [this] { RefreshPreview(); });
   for (int k = 0; k < 3; ++k) {

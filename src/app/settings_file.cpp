@@ -3,14 +3,15 @@
 #include <QPalette>
 #include <cmath>
 
-#include "app/bounded_read.h"
 #include "app/control_values.h"
-#include "app/file_messages.h"
 #include "app/form1.h"
 #include "core/file_bounds.h"
 #include "core/line_file.h"
 #include "core/number_text.h"
 #include "core/paper_catalogue.h"
+#include "model/bounded_read.h"
+#include "model/file_messages.h"
+#include "model/stored_values.h"
 
 namespace pk {
 namespace {
@@ -23,38 +24,15 @@ Text FromControl(const QString& text) {
   return text.toStdU32String();
 }
 
-// A stored number as a whole number from 0 to `limit`, or -1 when there is none that fits.
-long WholeNumber(const std::optional<double>& stored, long limit) {
-  if (!stored) return -1;
-  const double value = std::nearbyint(*stored);
-  return value >= 0 && value <= static_cast<double>(limit) ? static_cast<long>(value) : -1;
-}
-
-// A check box takes 0 or 1; any other value, or none, leaves it as it was.
-void SetCheck(QCheckBox* check, const std::optional<double>& stored) {
-  if (stored && (*stored == 0 || *stored == 1)) check->setChecked(*stored == 1);
-}
-
 // A correction as the settings file stores it: a "," typed in the field counts as ".".
 double Correction(const QLineEdit* field) {
   return LeadingNumberOf(field->text().replace(u',', u'.'));
 }
 
-// The typeface line: a name, or in older versions' files the list position.
-void SelectStoredFace(QComboBox* list, const QString& face) {
-  if (face.contains(QStringLiteral("メイリオ"))) {
-    for (int i = list->count() - 1; i >= 0; --i) {
-      if (list->itemText(i) == face) {
-        list->setCurrentIndex(i);
-        break;
-      }
-    }
-  } else if (face.size() < 5) {
-    const long position = WholeNumber(LeadingNumberOf(face), list->count() - 1);
-    if (position >= 0) list->setCurrentIndex(static_cast<int>(position));
-  } else if (const int index = list->findText(face, Qt::MatchExactly); index >= 0) {
-    list->setCurrentIndex(index);
-  }
+QStringList Entries(const QComboBox* list) {
+  QStringList entries;
+  for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+  return entries;
 }
 
 }  // namespace
@@ -99,16 +77,19 @@ void Form1::LoadSettings() {
   for (int k = 0; k < 3; ++k) {
     if (const auto origin = file.origins[k]) TextIchi[k]->setText(ToQString(PlainNumber(*origin)));
   }
-  if (file.face) SelectStoredFace(ComboFont, ToQString(*file.face));
+  if (file.face) {
+    if (const auto index = StoredFaceIndex(Entries(ComboFont), ToQString(*file.face)))
+      ComboFont->setCurrentIndex(*index);
+  }
   if (file.honorific) ComboKeisyou[0]->setCurrentText(ToQString(*file.honorific));
   for (size_t k = 0; k < Text1.size(); ++k) {
     if (const auto& field = file.addressee[k]) Text1[k]->setText(ToQString(*field));
   }
   if (file.stampText) ComboStm->setCurrentText(ToQString(*file.stampText));
   // A direction the list refuses leaves it, and the profile the sender fields hold, as they were.
-  if (const long direction = WholeNumber(file.direction, Combo1->count() - 1); direction >= 0) {
-    ProfileDirection = static_cast<std::uint8_t>(direction);
-    Combo1->setCurrentIndex(static_cast<int>(direction));
+  if (const auto direction = StoredWholeNumber(file.direction, Combo1->count() - 1)) {
+    ProfileDirection = static_cast<std::uint8_t>(*direction);
+    Combo1->setCurrentIndex(*direction);
   }
   if (file.stampSwitch) SetStampSwitch(*file.stampSwitch);
   if (file.stampColour) SetStampColour(*file.stampColour);
@@ -119,11 +100,11 @@ void Form1::LoadSettings() {
     }
   }
   if (file.secondHonorific) ComboKeisyou[1]->setCurrentText(ToQString(*file.secondHonorific));
-  if (const long paper = WholeNumber(file.paper, ComboP->count() - 1); paper >= 0)
-    ComboP->setCurrentIndex(static_cast<int>(paper));
-  SetCheck(CheckS[0], file.addresseeSwitch);
+  if (const auto paper = StoredWholeNumber(file.paper, ComboP->count() - 1))
+    ComboP->setCurrentIndex(*paper);
+  if (const auto on = StoredSwitch(file.addresseeSwitch)) CheckS[0]->setChecked(*on);
   // The sender switch starts checked at every start, whatever the file says.
-  SetCheck(CheckAutoKanjiCancel, file.autoKanjiCancel);
+  if (const auto on = StoredSwitch(file.autoKanjiCancel)) CheckAutoKanjiCancel->setChecked(*on);
 }
 
 void Form1::SaveSettings() {

@@ -2,17 +2,11 @@
 
 #include <array>
 
+#include "core/address_entry.h"
 #include "core/text.h"
 #include "layout/text_measurer.h"
 
 namespace pk {
-
-// The address document as the layouts read it.
-struct AddressEntry {
-  std::array<Text, 6> Text1;         // postal code, address lines 1-3, names 1 and 2
-  std::array<Text, 2> ComboKeisyou;  // honorifics of names 1 and 2
-  std::array<Text, 6> Text2;         // sender postal code, address lines 1-2, names, last line
-};
 
 // The surface a layout runs on: the preview prepares and fits the texts, the printer draws what
 // the last preview left in the measurers, on a landscape page.

@@ -1,6 +1,7 @@
 #include "link/batch_records.h"
 
 #include <QListWidget>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include "app/control_values.h"
@@ -29,8 +30,12 @@ bool Form1::BatchSelectionChanged(QListWidget* list) {
 
 bool Form1::LoadBatchRecord(const QString& name) {
   const auto record = ReadAddressRecord(ToPath(FileGPath), name.toStdU32String());
-  // A name that reads no record leaves an empty addressee, never the previous person.
-  PutAddressRecord(*this, record.value_or(AddressRecord{}));
+  {
+    // Each field's change would redraw; the record is drawn once, whole.
+    const QScopedValueRollback hold(previewHeld_, true);
+    // A name that reads no record leaves an empty addressee, never the previous person.
+    PutAddressRecord(*this, record.value_or(AddressRecord{}));
+  }
   RefreshPreview();
   return record.has_value();
 }

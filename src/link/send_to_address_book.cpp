@@ -1,10 +1,10 @@
 #include <QFileInfo>
 
-#include "app/file_messages.h"
 #include "app/form1.h"
 #include "core/line_file.h"
 #include "core/send_data.h"
 #include "link/companions.h"
+#include "model/file_messages.h"
 #include "platform/key_message_channel.h"
 
 namespace pk {

@@ -9,12 +9,15 @@
 #include <memory>
 
 #include "app/control_values.h"
-#include "app/file_messages.h"
 #include "app/form1.h"
+#include "model/batch_run.h"
+#include "model/card_print.h"
+#include "model/file_messages.h"
+#include "model/print_choice.h"
+#include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "print/form_prt.h"
-#include "print/print_choice.h"
 
 namespace pk {
 namespace {
@@ -93,71 +96,35 @@ void Form1::PrintBatch() {
 
 Form1::BatchOutcome Form1::PrintBatchRun(Printer& printer, const PrintChoice& choice, double first,
                                          double last) {
-  const int n = FileG->count();
-  if (n == 0) {
-    services_.messages.Show({QStringLiteral("このグループには登録がありません"), kCaption,
-                             MessageIcon::Information, MessageButtons::Ok});
-    return BatchOutcome::Stopped;
-  }
-  // A range typed as "2.5" counts as its nearest whole record.
-  const double s = std::nearbyint(first);
-  const double e = std::nearbyint(last);
-  if (e < s || s < 1 || e > n) {
-    services_.messages.Show({QStringLiteral("範囲指定が正しくありません"), kCaption,
-                             MessageIcon::Information, MessageButtons::Ok});
-    return BatchOutcome::Stopped;
-  }
-
-  if (NewPageMarkerExists()) printer.NewPage();
-  SetUpPrinter(printer, choice);
-  // Each load redraws the preview, which sets these for the preview and gives the square No. 2
-  // envelope its real size back; every record prints as the set-up laid the page out.
-  const float kept_x = OriginX;
-  const float kept_y = OriginY;
-  const float kept_shift = SenderShift;
-  const QString kept_width = LabelSize[0]->text();
-  const QString kept_height = LabelSize[1]->text();
-  const int from = static_cast<int>(s) - 1;
-  const int to = static_cast<int>(e) - 1;
   QListWidget* driving = DrivingList();
-  BatchProgress progress(*this, to - from + 1);
-  int cards = 0;
-  int missing = 0;
-  for (int i = from; i <= to; ++i) {
-    progress.Advance(i - from);
+  std::unique_ptr<BatchProgress> progress;
+  // Each load redraws the preview, which sets these for the preview; every record prints as the
+  // set-up laid the page out.
+  LayoutOrigins kept;
+  BatchRun run;
+  run.groupCount = FileG->count();
+  run.entry = [driving](int i) -> std::optional<QString> {
     const QListWidgetItem* entry = driving->item(i);
-    // A name list shorter than the group names no record here: a blank card would be wasted.
-    if (entry == nullptr) {
-      ++missing;
-      continue;
-    }
-    // The break comes before the test, so an entry that is not printed leaves an empty page.
-    if (i > from) printer.NewPage();
-    if (entry->text().startsWith(QStringLiteral("■"))) {
-      const bool loaded = SelectBatchEntry(i);
-      OriginX = kept_x;
-      OriginY = kept_y;
-      SenderShift = kept_shift;
-      LabelSize[0]->setText(kept_width);
-      LabelSize[1]->setText(kept_height);
-      if (loaded) {
-        PrintOneAddress(printer, choice.copies);
-        cards += choice.copies;
-      }
-    }
-  }
-  const bool begun = printer.PageCount() > 0 || !printer.Failure().isEmpty();
-  const BatchOutcome outcome = !begun             ? BatchOutcome::Stopped
-                               : printer.EndDoc() ? BatchOutcome::Printed
-                                                  : BatchOutcome::Failed;
-  // A run that leaves cards unprinted says so, and how many were printed.
-  if ((missing > 0 || !begun) && outcome != BatchOutcome::Failed) {
-    QString report = QStringLiteral("%1 枚を印刷しました。").arg(cards);
-    if (missing > 0)
-      report += QStringLiteral("\r\n名前の一覧にない %1 件は印刷していません。").arg(missing);
-    services_.messages.Show({report, kCaption, MessageIcon::Information, MessageButtons::Ok});
-  }
-  return outcome;
+    if (entry == nullptr) return std::nullopt;
+    return entry->text();
+  };
+  run.setUp = [&] {
+    if (NewPageMarkerExists(services_.folders.DriveRoot())) printer.NewPage();
+    SetUpPrinter(printer, choice);
+    kept = {OriginX, OriginY, SenderShift, AddresseeSpanAdjust};
+    const int total = static_cast<int>(std::nearbyint(last) - std::nearbyint(first)) + 1;
+    progress = std::make_unique<BatchProgress>(*this, total);
+  };
+  run.load = [&](int i) {
+    const bool loaded = SelectBatchEntry(i);
+    OriginX = kept.OriginX;
+    OriginY = kept.OriginY;
+    SenderShift = kept.SenderShift;
+    return loaded;
+  };
+  run.printCard = [&] { PrintOneAddress(printer, choice.copies); };
+  run.advance = [&](int done) { progress->Advance(done); };
+  return PrintBatchRecords(printer, run, choice.copies, first, last, services_.messages, kCaption);
 }
 
 }  // namespace pk

@@ -6,15 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/file_messages.h"
 #include "app/form1.h"
 #include "core/calibration_sheet.h"
 #include "core/number_text.h"
 #include "core/paper_catalogue.h"
 #include "layout/calibration_drawing.h"
+#include "model/file_messages.h"
+#include "model/print_choice.h"
 #include "platform/printer.h"
 #include "print/form_prt.h"
-#include "print/print_choice.h"
 
 namespace pk {
 

@@ -4,15 +4,15 @@
 #include <QStringList>
 #include <cmath>
 
-#include "app/bounded_read.h"
 #include "app/control_values.h"
-#include "app/file_messages.h"
 #include "core/file_bounds.h"
 #include "core/line_file.h"
 #include "core/print_settings.h"
+#include "model/bounded_read.h"
+#include "model/file_messages.h"
+#include "model/print_choice.h"
 #include "platform/message_box.h"
 #include "print/form_prt.h"
-#include "print/print_choice.h"
 #include "print/printer_properties.h"
 
 namespace pk {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/control_values.h"
-#include "app/customer_barcodes.h"
+#include "model/customer_barcodes.h"
 #include "app/form1.h"
 #include "layout/recording_surface.h"
 #include "platform/printer.h"

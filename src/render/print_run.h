@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "app/form1.h"
-#include "print/print_choice.h"
+#include "model/print_choice.h"
 #include "render/render_options.h"
 
 namespace pk {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/page_setup.h"
-#include "print/print_choice.h"
+#include "model/print_choice.h"
 
 namespace pk {
 namespace {

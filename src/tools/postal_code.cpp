@@ -1,4 +1,4 @@
-#include "app/bounded_read.h"
+#include "model/bounded_read.h"
 #include "app/control_values.h"
 #include "app/form1.h"
 #include "core/file_bounds.h"

@@ -3,9 +3,9 @@
 #include <QListWidget>
 #include <optional>
 
-#include "app/bounded_read.h"
+#include "model/bounded_read.h"
 #include "app/control_values.h"
-#include "app/file_messages.h"
+#include "model/file_messages.h"
 #include "app/form1.h"
 #include "app/selecting_line_edit.h"
 #include "core/file_bounds.h"

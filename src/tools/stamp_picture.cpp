@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "app/control_values.h"
-#include "app/file_messages.h"
+#include "model/file_messages.h"
 #include "app/form1.h"
 #include "core/line_file.h"
 #include "core/paper_catalogue.h"

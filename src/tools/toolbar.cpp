@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "app/file_messages.h"
+#include "model/file_messages.h"
 #include "app/form1.h"
 #include "core/paper_catalogue.h"
 #include "link/companions.h"
@@ -12,7 +12,7 @@
 #include "platform/processes.h"
 #include "print/calibration.h"
 #include "print/form_prt.h"
-#include "print/print_choice.h"
+#include "model/print_choice.h"
 
 namespace pk {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/printer.h"
 #include "platform/printers.h"
 #include "print/form_prt.h"
-#include "print/print_choice.h"
+#include "model/print_choice.h"
 
 namespace pk {
 namespace {

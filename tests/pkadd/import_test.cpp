@@ -9,7 +9,7 @@
 #include "pkadd/book_world.h"
 #include "pkadd/pdf_pages.h"
 #include "platform/printer.h"
-#include "print/print_choice.h"
+#include "model/print_choice.h"
 
 namespace pk {
 namespace {

@@ -7,7 +7,7 @@
 #include "companions/companion_world.h"
 #include "core/line_file.h"
 #include "platform/printer.h"
-#include "print/print_choice.h"
+#include "model/print_choice.h"
 
 namespace pk {
 namespace {

@@ -8,9 +8,9 @@
 #include <QToolButton>
 
 #include "layout/recording_surface.h"
+#include "model/print_choice.h"
 #include "platform/printer.h"
 #include "print/form_prt.h"
-#include "print/print_choice.h"
 #include "support/batch_fixture.h"
 
 namespace pk {
@@ -28,7 +28,7 @@ class PageRecorder : public RecordingSurface {
   void DrawText(TextView text) override {
     RecordingSurface::DrawText(text);
     pages.push_back(printer_.PageCount());
-    widths.push_back(form_.LabelSize[0]->text());
+    widths.push_back(QString::number(form_.CurrentLayoutInput(Target::Printer).W));
   }
 
  private:

@@ -14,7 +14,7 @@
 #include "app/form1.h"
 #include "core/calibration_sheet.h"
 #include "platform/printer.h"
-#include "print/print_choice.h"
+#include "model/print_choice.h"
 #include "support/scripted_services.h"
 
 namespace pk {

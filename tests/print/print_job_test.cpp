@@ -3,7 +3,7 @@
 #include "app/form1.h"
 #include "layout/recording_surface.h"
 #include "platform/printer.h"
-#include "print/print_choice.h"
+#include "model/print_choice.h"
 #include "support/scripted_services.h"
 
 namespace pk {

@@ -1,8 +1,8 @@
-#include "app/file_messages.h"
+#include "model/file_messages.h"
 
 #include <QDir>
 
-#include "app/form1.h"
+#include "model/window_caption.h"
 #include "platform/message_box.h"
 
 namespace pk {
@@ -11,12 +11,12 @@ void ReportWriteFailure(MessageBox& messages, const QString& path) {
   messages.Show({QStringLiteral("ファイルを保存できませんでした。\r\n%1\r\n"
                                 "フォルダの空き容量と書き込みの権限を確かめて下さい。")
                      .arg(QDir::toNativeSeparators(path)),
-                 Form1::kCaption, MessageIcon::Exclamation, MessageButtons::Ok});
+                 WindowCaption(), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 void ReportPrintFailure(MessageBox& messages) {
   messages.Show({QStringLiteral("印刷できませんでした。\r\nプリンタの状態を確かめて下さい。"),
-                 Form1::kCaption, MessageIcon::Exclamation, MessageButtons::Ok});
+                 WindowCaption(), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 }  // namespace pk

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCheckBox>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -16,18 +15,22 @@ namespace pk {
 class MessageBox;
 class TextShaper;
 
-// The customer barcode under the addressee: the switch "カスタマバーコードを印刷", kept in the
-// program's own settings; the barcode of the current addressee and its place on the paper, found
-// at every redraw of the preview and drawn there; and the same bars on every printed card.
+// The customer barcode under the addressee: the barcode of the current addressee and its place on
+// the paper, found at every redraw of the preview and drawn there; and the same bars on every
+// printed card.
 class CustomerBarcodes {
  public:
   // Runs a layout on a surface with an input; the barcode finds the texts' place through it.
   using Layout = std::function<void(DrawingSurface&, const LayoutInput&)>;
 
-  CustomerBarcodes(QCheckBox* check, const QString& dataFolder, TextShaper& shaper,
-                   MessageBox& messages, QString caption);
+  CustomerBarcodes(const QString& dataFolder, TextShaper& shaper, MessageBox& messages,
+                   QString caption);
 
-  bool Enabled() const { return check_->isChecked(); }
+  // The switch "カスタマバーコードを印刷", kept in the program's own settings.
+  static bool StoredSwitch();
+  static void StoreSwitch(bool on);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool on) { enabled_ = on; }
 
   // Runs the preview's layout on the surface and, with the switch on, places and draws the
   // addressee's barcode where it leaves room.
@@ -57,7 +60,7 @@ class CustomerBarcodes {
  private:
   const PostalEntries& EntriesOf(const std::string& code);
 
-  QCheckBox* check_;
+  bool enabled_ = false;
   const QString& dataFolder_;
   TextShaper& shaper_;
   MessageBox& messages_;

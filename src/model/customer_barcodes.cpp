@@ -1,4 +1,4 @@
-#include "app/customer_barcodes.h"
+#include "model/customer_barcodes.h"
 
 #include <QSettings>
 
@@ -15,19 +15,18 @@ const QString kSwitchKey = QStringLiteral("CustomerBarcode");
 
 }  // namespace
 
-CustomerBarcodes::CustomerBarcodes(QCheckBox* check, const QString& dataFolder, TextShaper& shaper,
+CustomerBarcodes::CustomerBarcodes(const QString& dataFolder, TextShaper& shaper,
                                    MessageBox& messages, QString caption)
-    : check_(check),
-      dataFolder_(dataFolder),
-      shaper_(shaper),
-      messages_(messages),
-      caption_(std::move(caption)) {
+    : dataFolder_(dataFolder), shaper_(shaper), messages_(messages), caption_(std::move(caption)) {}
+
+bool CustomerBarcodes::StoredSwitch() {
   const QSettings settings(OwnSettingsFile(), QSettings::IniFormat);
-  check_->setChecked(settings.value(kSwitchKey, false).toBool());
-  QObject::connect(check_, &QCheckBox::toggled, [](bool on) {
-    QSettings settings(OwnSettingsFile(), QSettings::IniFormat);
-    settings.setValue(kSwitchKey, on);
-  });
+  return settings.value(kSwitchKey, false).toBool();
+}
+
+void CustomerBarcodes::StoreSwitch(bool on) {
+  QSettings settings(OwnSettingsFile(), QSettings::IniFormat);
+  settings.setValue(kSwitchKey, on);
 }
 
 const PostalEntries& CustomerBarcodes::EntriesOf(const std::string& code) {

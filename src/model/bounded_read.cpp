@@ -1,9 +1,9 @@
-#include "app/bounded_read.h"
+#include "model/bounded_read.h"
 
 #include <QDir>
 
-#include "app/form1.h"
 #include "core/damaged_file.h"
+#include "model/window_caption.h"
 #include "platform/message_box.h"
 
 namespace pk {
@@ -22,7 +22,7 @@ void ReportSetAside(MessageBox& messages, const QString& path) {
       (aside
            ? QStringLiteral("このファイルは %1 として残し、初期値を使います。").arg(Native(*aside))
            : QStringLiteral("初期値を使います。"));
-  messages.Show({text, Form1::kCaption, MessageIcon::Exclamation, MessageButtons::Ok});
+  messages.Show({text, WindowCaption(), MessageIcon::Exclamation, MessageButtons::Ok});
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#include "model/batch_run.h"
+
+#include <cmath>
+
+#include "platform/message_box.h"
+#include "platform/printer.h"
+
+namespace pk {
+
+BatchOutcome PrintBatchRecords(Printer& printer, const BatchRun& run, int copies, double first,
+                               double last, MessageBox& messages, const QString& caption) {
+  const int n = run.groupCount;
+  if (n == 0) {
+    messages.Show({QStringLiteral("このグループには登録がありません"), caption,
+                   MessageIcon::Information, MessageButtons::Ok});
+    return BatchOutcome::Stopped;
+  }
+  // A range typed as "2.5" counts as its nearest whole record.
+  const double s = std::nearbyint(first);
+  const double e = std::nearbyint(last);
+  if (e < s || s < 1 || e > n) {
+    messages.Show({QStringLiteral("範囲指定が正しくありません"), caption, MessageIcon::Information,
+                   MessageButtons::Ok});
+    return BatchOutcome::Stopped;
+  }
+
+  run.setUp();
+  const int from = static_cast<int>(s) - 1;
+  const int to = static_cast<int>(e) - 1;
+  int cards = 0;
+  int missing = 0;
+  for (int i = from; i <= to; ++i) {
+    if (run.advance) run.advance(i - from);
+    const std::optional<QString> entry = run.entry(i);
+    // A name list shorter than the group names no record here: a blank card would be wasted.
+    if (!entry) {
+      ++missing;
+      continue;
+    }
+    // The break comes before the test, so an entry that is not printed leaves an empty page.
+    if (i > from) printer.NewPage();
+    if (entry->startsWith(QStringLiteral("■")) && run.load(i)) {
+      run.printCard();
+      cards += copies;
+    }
+  }
+  const bool begun = printer.PageCount() > 0 || !printer.Failure().isEmpty();
+  const BatchOutcome outcome = !begun             ? BatchOutcome::Stopped
+                               : printer.EndDoc() ? BatchOutcome::Printed
+                                                  : BatchOutcome::Failed;
+  // A run that leaves cards unprinted says so, and how many were printed.
+  if ((missing > 0 || !begun) && outcome != BatchOutcome::Failed) {
+    QString report = QStringLiteral("%1 枚を印刷しました。").arg(cards);
+    if (missing > 0)
+      report += QStringLiteral("\r\n名前の一覧にない %1 件は印刷していません。").arg(missing);
+    messages.Show({report, caption, MessageIcon::Information, MessageButtons::Ok});
+  }
+  return outcome;
+}
+
+}  // namespace pk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace pk {
+
+class MessageBox;
+class Printer;
+
+enum class BatchOutcome { Printed, Stopped, Failed };
+
+// What a batch print works through: the group's records in the driving list's order.
+struct BatchRun {
+  int groupCount = 0;
+  // The driving list's entry i, or nothing past its end.
+  std::function<std::optional<QString>(int)> entry;
+  // Loads entry i as the card to print; false when it read no record.
+  std::function<bool(int)> load;
+  // Sets up the page once the range is known good.
+  std::function<void()> setUp;
+  // Prints the loaded card's copies.
+  std::function<void()> printCard;
+  // Called before each record with the count done so far.
+  std::function<void(int)> advance;
+};
+
+// Records first to last (counted from 1) of the run on one document of `printer`, `copies` of
+// each; a refused range, an empty group or a run that leaves cards unprinted says so.
+BatchOutcome PrintBatchRecords(Printer& printer, const BatchRun& run, int copies, double first,
+                               double last, MessageBox& messages, const QString& caption);
+
+}  // namespace pk

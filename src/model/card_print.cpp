@@ -1,0 +1,77 @@
+#include "model/card_print.h"
+
+#include <QDir>
+
+#include "core/page_setup.h"
+#include "model/customer_barcodes.h"
+#include "platform/printer.h"
+
+namespace pk {
+
+LayoutOrigins DrawPreviewCard(DrawingSurface& surface, const WindowState& state,
+                              Measurers& measurers, CustomerBarcodes& barcodes) {
+  const LayoutOrigins origins = PreviewOrigins(state);
+  const bool vertical = state.Vertical();
+  barcodes.SetEnabled(state.barcode);
+  barcodes.Preview(surface, LayoutInputOf(state, Target::Preview, origins, PreviewPaper(state)),
+                   vertical, [&measurers, vertical](DrawingSurface& on, const LayoutInput& input) {
+                     DrawLayout(on, input, vertical, measurers);
+                   });
+  return origins;
+}
+
+PrintSetUp SetUpPage(Printer& printer, const WindowState& state, const PrintChoice& choice) {
+  PageSetUpInput in;
+  in.m = choice.feedMode;
+  in.T = choice.postcardCode;
+  in.feedEntry = choice.feedEntry.toStdU32String();
+  in.W = state.W;
+  in.H = state.H;
+  in.p = state.paper;
+  in.L = Landscape(in.p);
+  const auto corrections = CurrentCorrections(state);
+  in.av = corrections[0];
+  in.ah = corrections[1];
+  in.as = corrections[2];
+  in.F = state.flap;
+  const PageSetUpResult out =
+      state.Vertical() ? SetUpPrinterVertical(in, printer) : SetUpPrinterHorizontal(in, printer);
+  PrintSetUp setUp;
+  setUp.origins.OriginX = out.OriginX;
+  setUp.origins.OriginY = out.OriginY;
+  setUp.origins.SenderShift = out.SenderShift;
+  // The addressee's span is the preview's: the set-up leaves it as the last redraw set it.
+  setUp.origins.AddresseeSpanAdjust = PreviewOrigins(state).AddresseeSpanAdjust;
+  setUp.paper = out.layoutOnA4 ? PreviewPaper(state) : LayoutPaper{state.W, state.H};
+  return setUp;
+}
+
+MmRect StampOnPrintedPage(const PrintedStamp& stamp, const WindowState& state,
+                          const LayoutOrigins& origins) {
+  return StampOnPage(state.Vertical(), stamp.onPreview, stamp.frameWidth, state.PreviewScale,
+                     origins.OriginX, origins.OriginY);
+}
+
+void PrintCard(Printer& printer, DrawingSurface& surface, const WindowState& state,
+               const PrintSetUp& setUp, int copies, Measurers& measurers,
+               CustomerBarcodes& barcodes, const PrintedStamp* stamp) {
+  const bool vertical = state.Vertical();
+  const LayoutInput input = LayoutInputOf(state, Target::Printer, setUp.origins, setUp.paper);
+  for (int copy = 1; copy <= copies; ++copy) {
+    if (copy > 1) printer.NewPage();
+    printer.StartPage();
+    if (stamp != nullptr) {
+      const MmRect place = StampOnPrintedPage(*stamp, state, setUp.origins);
+      printer.PaintPicture(vertical ? stamp->turned : stamp->upright, place.x, place.y, place.width,
+                           place.height);
+    }
+    DrawLayout(surface, input, vertical, measurers);
+    barcodes.Print(surface, input, vertical, printer.PageCount());
+  }
+}
+
+bool NewPageMarkerExists(const QString& driveRoot) {
+  return !QDir(driveRoot).entryList({QStringLiteral("newpage.*")}, QDir::Files).isEmpty();
+}
+
+}  // namespace pk
