@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "model/bounded_read.h"
 #include "app/control_values.h"
 #include "app/form1.h"
 #include "app/pictures.h"
@@ -12,6 +11,8 @@
 #include "core/line_file.h"
 #include "core/paper_catalogue.h"
 #include "core/version.h"
+#include "model/bounded_read.h"
+#include "model/handed_over.h"
 #include "platform/face_catalogue.h"
 #include "platform/folders.h"
 
@@ -39,9 +40,9 @@ void Form1::CopyOlderSettings() {
 
 void Form1::StartUp(const QStringList& arguments) {
   ProgramFolder = services_.folders.ProgramFolder();
-  if (role_ == Role::Window) StartSubclassing();
+  StartSubclassing();
   ResolveDataFolder();
-  if (role_ == Role::Window) CopyOlderSettings();
+  CopyOlderSettings();
   QCoreApplication::setApplicationName(kCaption);
 
   PictureCom->setGeometry(rect());
@@ -79,16 +80,7 @@ void Form1::StartUp(const QStringList& arguments) {
 
   LoadSettings();
 
-  // The address book's folder is named by a marker file at the drive root, or is that root.
-  const QString root = services_.folders.DriveRoot();
-  AddressBookFolder = root;
-  if (const LineFile marker = ReadWithinBounds(
-          services_.messages, root + QStringLiteral("pkpath.txt"), kAddressBookPathBounds);
-      !marker.lines.empty()) {
-    QString named = ToQString(marker.lines.front());
-    if (!named.isEmpty() && QFileInfo(named).isDir())
-      AddressBookFolder = named.endsWith(u'/') ? named : named + u'/';
-  }
+  AddressBookFolder = AddressBookFolderAt(services_.folders.DriveRoot(), services_.messages);
 
   if (arguments.size() == 2 && arguments.at(1) == QStringLiteral("pkapp5")) ReceiveHandOver();
 }

@@ -16,12 +16,8 @@ namespace pk {
 
 const QString Form1::kCaption = WindowCaption();
 
-Form1::Form1(Services& services, const QStringList& arguments, Role role, QWidget* parent)
-    : QWidget(parent),
-      measurers(&services.shaper),
-      Picture5(services.shaper),
-      services_(services),
-      role_(role) {
+Form1::Form1(Services& services, const QStringList& arguments, QWidget* parent)
+    : QWidget(parent), measurers(&services.shaper), Picture5(services.shaper), services_(services) {
   BuildControls();
   Barcodes =
       std::make_unique<CustomerBarcodes>(DataFolder, services.shaper, services.messages, kCaption);

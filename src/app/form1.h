@@ -40,11 +40,7 @@ class Form1 : public QWidget {
   Q_OBJECT
 
  public:
-  // The renderer builds the same state without being a running copy of the program: it
-  // receives no key messages and takes over no older version's settings.
-  enum class Role { Window, Renderer };
-  Form1(Services& services, const QStringList& arguments, Role role = Role::Window,
-        QWidget* parent = nullptr);
+  Form1(Services& services, const QStringList& arguments, QWidget* parent = nullptr);
   ~Form1() override;
 
   static const QString kCaption;
@@ -302,7 +298,6 @@ class Form1 : public QWidget {
   void BuildBatchPanel();
 
   Services& services_;
-  Role role_;
   DrawingSurface* previewRecorder_ = nullptr;
   DrawingSurface* printRecorder_ = nullptr;
   double pageDotsPerMm_ = 0;

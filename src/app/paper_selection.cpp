@@ -3,24 +3,12 @@
 #include "app/form1.h"
 #include "app/pictures.h"
 #include "core/paper_catalogue.h"
+#include "model/paper_choice.h"
 #include "platform/message_box.h"
 
 namespace pk {
-namespace {
-
-// The upright twin of a wide paper, or the official postcard when it has none.
-int UprightTwin(int index) {
-  if (index == 3) return 2;
-  if (index == 5) return 4;
-  return 0;
-}
-
-}  // namespace
-
 void Form1::ChooseSizeStep(int k) {
-  if (k == 0) FontScale = 1.0f;
-  if (k == 1) FontScale = 1.2f;
-  if (k == 2) FontScale = PaperIndex() <= kNewYearPostcard ? 1.4f : 1.25f;
+  FontScale = SizeStepScale(k, PaperIndex());
   RefreshPreview();
 }
 
@@ -29,13 +17,11 @@ void Form1::SelectPaper() {
   if (PaperIndex() < 0 || PaperIndex() >= kPaperCount) return;
   LabelAdjust->move(Mm(1), LabelPName[PaperIndex()]->y());
 
-  if (Landscape(PaperIndex()) && Combo1->currentIndex() == 0) {
-    services_.messages.Show(
-        {QStringLiteral("縦書き書式で横長用紙へのは印刷できません\r\n縦長で使用して下さい"),
-         kCaption, MessageIcon::Exclamation, MessageButtons::Ok});
-    // Runs this selection again for the twin before going on with it here.
-    ComboP->setCurrentIndex(UprightTwin(PaperIndex()));
-  }
+  // A refused paper runs this selection again for its twin before going on with it here.
+  if (const int allowed =
+          PaperForDirection(PaperIndex(), Combo1->currentIndex(), services_.messages);
+      allowed != PaperIndex())
+    ComboP->setCurrentIndex(allowed);
   const int index = PaperIndex();
   const TextView row = PaperCatalogue[index];
 

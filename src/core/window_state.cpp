@@ -10,6 +10,12 @@ std::array<double, 3> CurrentCorrections(const WindowState& state) {
   return {LeadingNumber(row[0]), LeadingNumber(row[1]), LeadingNumber(row[2])};
 }
 
+float SizeStepScale(int k, int paper) {
+  if (k == 0) return 1.0f;
+  if (k == 2) return paper <= kNewYearPostcard ? 1.4f : 1.25f;
+  return 1.2f;
+}
+
 void TakePaperSize(WindowState& state, int index) {
   const TextView row = PaperCatalogue[static_cast<size_t>(index)];
   state.paper = index;

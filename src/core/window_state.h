@@ -43,6 +43,9 @@ struct WindowState {
 // The three corrections of the current paper as numbers: vertical, horizontal, sender.
 std::array<double, 3> CurrentCorrections(const WindowState& state);
 
+// The size factor of size step k (0 small, 1 middle, 2 large) on the paper at `paper`.
+float SizeStepScale(int k, int paper);
+
 // The paper at `index` chosen: its size, flap and preview scale.
 void TakePaperSize(WindowState& state, int index);
 

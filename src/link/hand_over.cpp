@@ -13,16 +13,10 @@ namespace pk {
 
 // The address book's hand-over of a record or a group, started with the "pkapp5" argument.
 void Form1::ReceiveHandOver() {
-  const std::filesystem::path data = ToPath(DataFolder);
-  std::error_code error;
-  if (!std::filesystem::exists(VersionMarker(data), error)) {
-    const QString text =
-        QStringLiteral(
-            "♪Kasaneのバージョンが違います\r\n♪Kasane Ver%1 をインストールする必要が"
-            "あります\r\nPelkora♪ホームページへアクセスしますか？")
-            .arg(MajorVersion);
-    if (services_.messages.Show({text, QStringLiteral("Pelkora♪"), MessageIcon::Information,
-                                 MessageButtons::YesNo}) == MessageAnswer::Yes)
+  if (!AddressBookVersionMatches(DataFolder)) {
+    if (services_.messages.Show({AddressBookVersionMessage(), QStringLiteral("Pelkora♪"),
+                                 MessageIcon::Information, MessageButtons::YesNo}) ==
+        MessageAnswer::Yes)
       OpenHomePage(*this);
     // The window is never shown and nothing is saved.
     if (!EndAtOnce) std::quick_exit(0);
@@ -32,19 +26,15 @@ void Form1::ReceiveHandOver() {
 
   if (!CheckS[0]->isChecked()) CheckS[0]->setChecked(true);
   // Without its file the address book handed nothing over: the program starts as usual.
-  const auto hand_over = ReadHandOver(data);
-  if (!hand_over) return;
-  BatchSource = hand_over->BatchSource;
-  FileGPath =
-      QString::fromStdString(GroupFolder(ToPath(AddressBookFolder), hand_over->group).string());
-  for (const Text& name : ListGroupFiles(ToPath(FileGPath))) FileG->addItem(ToQString(name));
-  PutAddressRecord(*this, hand_over->record);
+  const auto handed = ReadHandedOver(DataFolder, AddressBookFolder);
+  if (!handed) return;
+  BatchSource = handed->BatchSource;
+  FileGPath = handed->FileGPath;
+  FileG->addItems(handed->FileG);
+  PutAddressRecord(*this, handed->record);
   if (BatchSource == 0) return;
 
-  if (BatchSource == 2 && FileG->count() > 0) {
-    for (const Text& name : ReadNameList(data, static_cast<size_t>(FileG->count())))
-      ListNarabi->addItem(ToQString(name));
-  }
+  ListNarabi->addItems(handed->ListNarabi);
   EnterBatchMode();
   if (FileG->count() == 0) return;
   if (BatchSource == 1) FileG->setCurrentRow(0);

@@ -1,8 +1,8 @@
 #include "platform/ui_font.h"
 
-#include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace pk {
 
@@ -10,7 +10,7 @@ void UseJapaneseUiFont() {
   for (const char* family : {"IPAexGothic", "IPAGothic", "IPAPGothic"}) {
     if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
       QFont font(QString::fromLatin1(family), 9);
-      QApplication::setFont(font);
+      QGuiApplication::setFont(font);
       return;
     }
   }

@@ -1,29 +1,30 @@
 #include "render/card_run.h"
 
-#include <QLabel>
 #include <cstdio>
 
-#include "app/control_values.h"
-#include "app/form1.h"
+#include "model/card_print.h"
 #include "platform/card_document.h"
+#include "render/render_session.h"
 
 namespace pk {
 
-int WriteCard(Form1& form, const RenderOptions& options, QtTextShaper& shaper) {
-  // The paper's size as the preview page has it, outside the layout's own A4 spell.
-  const double width = LeadingNumberOf(form.LabelSize[0]->text());
-  const double height = LeadingNumberOf(form.LabelSize[1]->text());
-  CardDocument card(shaper, options.out,
+int WriteCard(RenderSession& session, const RenderOptions& options) {
+  const WindowState& state = session.state;
+  CardDocument card(session.services.shaper, options.out,
                     options.format == RenderOptions::Format::Svg ? CardDocument::Format::Svg
                                                                  : CardDocument::Format::Pdf,
-                    width, height);
-  if (!form.Image1->isHidden()) {
-    const MmRect stamp = form.StampOnPrinterPage(false, 0, 0);
-    card.PaintPicture(form.StampPicture, QRectF(stamp.x, stamp.y, stamp.width, stamp.height));
+                    state.W, state.H);
+  if (session.StampShown()) {
+    // On the upright card with no origins, the stamp's place on the printed page is its place on
+    // the paper.
+    const PrintedStamp stamp{session.StampPicture, session.StampPicture,
+                             session.StampPlaceOnPreview(), session.FrameWidthMm()};
+    WindowState upright = state;
+    upright.direction = kHorizontal;
+    const MmRect place = StampOnPrintedPage(stamp, upright, {});
+    card.PaintPicture(session.StampPicture, QRectF(place.x, place.y, place.width, place.height));
   }
-  form.SetPreviewRecorder(&card);
-  form.RefreshPreview();
-  form.SetPreviewRecorder(nullptr);
+  DrawPreviewCard(card, state, session.measurers, session.barcodes);
   if (!card.End()) {
     std::fprintf(stderr, "pktovari-render: %s\n", card.Failure().toUtf8().constData());
     return 1;

@@ -4,11 +4,10 @@
 
 namespace pk {
 
-class Form1;
-class QtTextShaper;
+class RenderSession;
 
 // Writes the card the preview shows as a document of its own (--page card): one page the
 // paper's size, with the stamp picture where the preview has it; returns the exit code.
-int WriteCard(Form1& form, const RenderOptions& options, QtTextShaper& shaper);
+int WriteCard(RenderSession& session, const RenderOptions& options);
 
 }  // namespace pk

@@ -2,12 +2,13 @@
 
 #include <cstdio>
 
-#include "app/control_values.h"
-#include "model/customer_barcodes.h"
-#include "app/form1.h"
+#include "layout/card_layout.h"
 #include "layout/recording_surface.h"
+#include "model/customer_barcodes.h"
+#include "model/qt_text.h"
 #include "platform/printer.h"
 #include "render/json_line.h"
+#include "render/render_session.h"
 
 namespace pk {
 namespace {
@@ -59,40 +60,43 @@ QString MeasurerArray(const std::array<TextMeasurer, 6>& measurers) {
 
 }  // namespace
 
-void WritePreviewJson(const Form1& form, const RecordingSurface& recorder) {
+void WritePreviewJson(const RenderSession& session, const RecordingSurface& recorder,
+                      const LayoutOrigins& origins) {
+  const WindowState& state = session.state;
   for (const DrawnText& drawn : recorder.Drawn())
     WriteLine(TextLine(drawn, QStringLiteral("preview")).Text());
-  if (const auto& barcode = form.Barcodes->Placed())
+  if (const auto& barcode = session.barcodes.Placed())
     WriteLine(BarcodeLine(barcode->text, barcode->box, barcode->points, QStringLiteral("preview"))
                   .Text());
-  else if (!form.Barcodes->Problem().isEmpty())
+  else if (!session.barcodes.Problem().isEmpty())
     WriteLine(JsonLine()
                   .Add("kind", QStringLiteral("barcode"))
                   .Add("surface", QStringLiteral("preview"))
-                  .Add("problem", form.Barcodes->Problem())
+                  .Add("problem", session.barcodes.Problem())
                   .Text());
   WriteLine(JsonLine()
                 .Add("kind", QStringLiteral("measurers"))
-                .AddRaw("LabelP1", MeasurerArray(form.measurers.LabelP1))
-                .AddRaw("LabelP2", MeasurerArray(form.measurers.LabelP2))
+                .AddRaw("LabelP1", MeasurerArray(session.measurers.LabelP1))
+                .AddRaw("LabelP2", MeasurerArray(session.measurers.LabelP2))
                 .Text());
   WriteLine(JsonLine()
                 .Add("kind", QStringLiteral("state"))
-                .Add("OriginX", form.OriginX)
-                .Add("OriginY", form.OriginY)
-                .Add("SenderShift", form.SenderShift)
-                .Add("AddresseeSpanAdjust", form.AddresseeSpanAdjust)
-                .Add("FontScale", form.FontScale)
-                .Add("PreviewScale", form.PreviewScale)
-                .Add("paper", form.PaperIndex())
-                .Add("direction", form.Combo1->currentIndex())
-                .Add("W", LeadingNumberOf(form.LabelSize[0]->text()))
-                .Add("H", LeadingNumberOf(form.LabelSize[1]->text()))
+                .Add("OriginX", origins.OriginX)
+                .Add("OriginY", origins.OriginY)
+                .Add("SenderShift", origins.SenderShift)
+                .Add("AddresseeSpanAdjust", origins.AddresseeSpanAdjust)
+                .Add("FontScale", state.FontScale)
+                .Add("PreviewScale", state.PreviewScale)
+                .Add("paper", state.paper)
+                .Add("direction", state.direction)
+                .Add("W", state.W)
+                .Add("H", state.H)
                 .Text());
 }
 
-void WritePrinterJson(const Form1& form, const Printer& printer, const RecordingSurface& recorder,
-                      const std::vector<int>& pages) {
+void WritePrinterJson(const RenderSession& session, const Printer& printer,
+                      const RecordingSurface& recorder, const std::vector<int>& pages,
+                      const LayoutOrigins& origins) {
   const QSizeF page = printer.PageSizeMm();
   WriteLine(JsonLine()
                 .Add("kind", QStringLiteral("page"))
@@ -100,14 +104,14 @@ void WritePrinterJson(const Form1& form, const Printer& printer, const Recording
                 .Add("paperSize", printer.PaperSize())
                 .Add("widthMm", page.width())
                 .Add("heightMm", page.height())
-                .Add("OriginX", form.OriginX)
-                .Add("OriginY", form.OriginY)
-                .Add("SenderShift", form.SenderShift)
+                .Add("OriginX", origins.OriginX)
+                .Add("OriginY", origins.OriginY)
+                .Add("SenderShift", origins.SenderShift)
                 .Text());
   for (size_t i = 0; i < recorder.Drawn().size(); ++i)
     WriteLine(
         TextLine(recorder.Drawn()[i], QStringLiteral("printer")).Add("page", pages[i]).Text());
-  for (const auto& barcode : form.Barcodes->PrintedBarcodes())
+  for (const auto& barcode : session.barcodes.PrintedBarcodes())
     WriteLine(BarcodeLine(barcode.text, barcode.box, barcode.points, QStringLiteral("printer"))
                   .Add("page", barcode.page)
                   .Text());

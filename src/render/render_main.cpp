@@ -1,17 +1,15 @@
-// pktovari-render: builds the main window's state without showing it, redraws the preview once
-// and writes what the layouts drew, as JSON lines or as the paper page's image.
-#include <QApplication>
-#include <QDir>
+// pktovari-render: builds the main window's state from the same files without any window, draws
+// the card once and writes what the layouts drew, as JSON lines or as the paper page's image.
+#include <QGuiApplication>
 #include <QImage>
-#include <QListWidget>
 #include <cstdio>
-#include <cstdlib>
 
-#include "app/form1.h"
 #include "core/version.h"
 #include "layout/recording_surface.h"
+#include "model/card_print.h"
 #include "platform/face_catalogue.h"
 #include "platform/folders.h"
+#include "platform/paper_page.h"
 #include "platform/printers.h"
 #include "platform/processes.h"
 #include "platform/qt_text_shaper.h"
@@ -21,19 +19,66 @@
 #include "render/json_output.h"
 #include "render/print_run.h"
 #include "render/render_options.h"
+#include "render/render_session.h"
 
 namespace pk {
 namespace {
 
-// The hand-over as the "pkapp5" start takes it; a refused one ends the program at once.
-void TakeHandOver(Form1& form, const RenderOptions& options) {
-  if (!options.addressBook.isEmpty())
-    form.AddressBookFolder = QDir(options.addressBook).absolutePath() + u'/';
-  form.EndAtOnce = [] {
+// The choices of the command line, in the order the window takes them before it is first shown;
+// false (with the exit code) when the run cannot go on.
+bool ApplyOptions(RenderSession& session, const RenderOptions& options, int& exitCode) {
+  // Changes made before the first activation ask nothing and write no sender profile.
+  if (options.direction) session.SetDirection(*options.direction);
+  if (options.paper) session.SelectPaper(*options.paper);
+  if (options.handOver && !session.ReceiveHandOver(options.addressBook)) {
     std::fprintf(stderr, "pktovari-render: the hand-over was refused\n");
-    std::quick_exit(1);
-  };
-  form.ReceiveHandOver();
+    exitCode = 1;
+    return false;
+  }
+  if (options.record) {
+    const auto entries = session.DrivingList().size();
+    if (*options.record > entries) {
+      std::fprintf(stderr, "pktovari-render: --record %d: the driving list has %d entries\n",
+                   *options.record, static_cast<int>(entries));
+      exitCode = 2;
+      return false;
+    }
+    session.SelectBatchEntry(*options.record - 1);
+  }
+  if (options.sizeStep) session.ChooseSizeStep(*options.sizeStep);
+  if (!options.stamp.isEmpty()) {
+    const auto stamp = StampImage::Load(options.stamp);
+    if (!stamp) {
+      std::fprintf(stderr, "pktovari-render: cannot read the picture %s\n",
+                   options.stamp.toUtf8().constData());
+      exitCode = 1;
+      return false;
+    }
+    session.PlaceStampPicture(*stamp);
+  }
+  return true;
+}
+
+// The preview page as the window draws it, written as JSON lines or as an image.
+int WritePreview(RenderSession& session, const RenderOptions& options) {
+  const WindowState& state = session.state;
+  PaperPage page(session.services.shaper);
+  // As many pixels per paper millimetre as the preview frame shows, unless asked for others.
+  page.Reset(state.W, state.H,
+             options.dpi ? *options.dpi / 25.4
+                         : state.PreviewScale * session.PixelsPerMm() * session.DevicePixelRatio());
+  RecordingSurface recorder(session.services.shaper, &page);
+  const LayoutOrigins origins =
+      DrawPreviewCard(recorder, state, session.measurers, session.barcodes);
+  if (options.format == RenderOptions::Format::Png) {
+    if (!page.Image().save(options.out, "PNG")) {
+      std::fprintf(stderr, "pktovari-render: cannot write %s\n", options.out.toUtf8().constData());
+      return 1;
+    }
+    return 0;
+  }
+  WritePreviewJson(session, recorder, origins);
+  return 0;
 }
 
 int Run(const RenderOptions& options) {
@@ -45,62 +90,26 @@ int Run(const RenderOptions& options) {
   SystemPrinters printers;
   Services services{messages, folders, processes, faces, shaper, printers};
 
-  Form1 form(services, {QStringLiteral("pktovari-render")}, Form1::Role::Renderer);
-  if (options.dpi) form.SetPageResolution(*options.dpi / 25.4);
-  // Changes made before the first activation ask nothing and write no sender profile.
-  if (options.direction) form.Combo1->setCurrentIndex(*options.direction);
-  if (options.paper) form.ComboP->setCurrentIndex(*options.paper);
-  if (options.handOver) TakeHandOver(form, options);
-  if (options.record) {
-    const int entries = form.DrivingList()->count();
-    if (*options.record > entries) {
-      std::fprintf(stderr, "pktovari-render: --record %d: the driving list has %d entries\n",
-                   *options.record, entries);
-      return 2;
-    }
-    form.SelectBatchEntry(*options.record - 1);
-  }
-  form.FirstActivation();
-  if (options.sizeStep) form.Option1[*options.sizeStep]->setChecked(true);
-  if (!options.stamp.isEmpty()) {
-    const auto stamp = StampImage::Load(options.stamp);
-    if (!stamp) {
-      std::fprintf(stderr, "pktovari-render: cannot read the picture %s\n",
-                   options.stamp.toUtf8().constData());
-      return 1;
-    }
-    form.PlaceStampPicture(*stamp);
-  }
+  RenderSession session(services);
+  if (int exitCode = 0; !ApplyOptions(session, options, exitCode)) return exitCode;
 
-  if (options.page == RenderOptions::Page::Card) return WriteCard(form, options, shaper);
+  if (options.page == RenderOptions::Page::Card) return WriteCard(session, options);
+  const PrintChoice choice = ChoiceOf(options);
   if (options.batch) {
     const double first = options.batchFirst.value_or(1);
-    const double last = options.batchLast.value_or(form.FileG->count());
-    return Print(form, options, shaper, printers, [&](Printer& printer) {
-      return form.PrintBatchRun(printer, ChoiceOf(options), first, last);
-    });
+    const double last = options.batchLast.value_or(session.GroupCount());
+    return Print(session, options,
+                 [&](Printer& printer, DrawingSurface& surface, LayoutOrigins& origins) {
+                   return PrintBatch(session, choice, first, last, printer, surface, origins);
+                 });
   }
   if (options.surface == RenderOptions::Surface::Printer ||
       options.format == RenderOptions::Format::Pdf)
-    return Print(form, options, shaper, printers, [&](Printer& printer) {
-      return form.PrintAddress(printer, ChoiceOf(options)) ? Form1::BatchOutcome::Printed
-                                                           : Form1::BatchOutcome::Failed;
-    });
-
-  RecordingSurface recorder(shaper, &form.Picture5);
-  form.SetPreviewRecorder(&recorder);
-  form.RefreshPreview();
-  form.SetPreviewRecorder(nullptr);
-
-  if (options.format == RenderOptions::Format::Png) {
-    if (!form.Picture5.Image().save(options.out, "PNG")) {
-      std::fprintf(stderr, "pktovari-render: cannot write %s\n", options.out.toUtf8().constData());
-      return 1;
-    }
-    return 0;
-  }
-  WritePreviewJson(form, recorder);
-  return 0;
+    return Print(session, options,
+                 [&](Printer& printer, DrawingSurface& surface, LayoutOrigins& origins) {
+                   return PrintAddress(session, choice, printer, surface, origins);
+                 });
+  return WritePreview(session, options);
 }
 
 }  // namespace
@@ -125,7 +134,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  QGuiApplication app(argc, argv);
+  // The pictures' default face, as the window's.
   pk::UseJapaneseUiFont();
   return pk::Run(*options);
 }

@@ -1,0 +1,26 @@
+#include "model/paper_choice.h"
+
+#include "core/paper_catalogue.h"
+#include "core/window_state.h"
+#include "model/window_caption.h"
+#include "platform/message_box.h"
+
+namespace pk {
+namespace {
+
+int UprightTwin(int index) {
+  if (index == 3) return 2;
+  if (index == 5) return 4;
+  return 0;
+}
+
+}  // namespace
+
+int PaperForDirection(int index, int direction, MessageBox& messages) {
+  if (!Landscape(index) || direction != kVertical) return index;
+  messages.Show({QStringLiteral("縦書き書式で横長用紙へのは印刷できません\r\n縦長で使用して下さい"),
+                 WindowCaption(), MessageIcon::Exclamation, MessageButtons::Ok});
+  return UprightTwin(index);
+}
+
+}  // namespace pk
