@@ -284,7 +284,7 @@ class Form1 : public QWidget {
   void StartUp(const QStringList& arguments);
   void FollowSession();
   void ShowPreviewImage();
-  void RunPreviewLayout();
+  void RunPreviewLayout(DrawingSurface& surface);
   void WireToolbar();
   void BuildWindowBehaviour();
   QWidget* NextByEnter(QObject* from) const;
@@ -303,6 +303,8 @@ class Form1 : public QWidget {
   double pageDotsPerMm_ = 0;
   // Set while a change of several fields is under way, which is redrawn once at its end.
   bool previewHeld_ = false;
+  // Set while a batch prints.
+  bool batchPrinting_ = false;
   // The paper the layouts print on, as the last page set-up chose it.
   LayoutPaper printPaper_;
   std::unique_ptr<FormPrt> formPrt_;

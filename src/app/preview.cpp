@@ -1,8 +1,10 @@
 #include <QPixmap>
 
 #include "app/form1.h"
+#include "layout/recording_surface.h"
 #include "model/card_print.h"
 #include "model/customer_barcodes.h"
+#include "platform/qt_text_shaper.h"
 
 namespace pk {
 
@@ -17,6 +19,13 @@ void Form1::TakeCurrentAdjustment() {
 void Form1::RefreshPreview() {
   if (!PreviewReady || previewHeld_) return;
   TakeCurrentAdjustment();
+  if (batchPrinting_) {
+    // The progress window counts the records: each is only fitted for its print, and the
+    // preview shows the last one once the batch ends.
+    RecordingSurface fitted(services_.shaper);
+    RunPreviewLayout(fitted);
+    return;
+  }
   // The page gets as many pixels per paper millimetre as the frame shows, so the copy into
   // the frame keeps small text crisp.
   const WindowState state = State();
@@ -40,16 +49,15 @@ void Form1::ShowPreviewImage() {
 }
 
 void Form1::PreviewVertical() {
-  RunPreviewLayout();
+  RunPreviewLayout(previewRecorder_ != nullptr ? *previewRecorder_ : Picture5);
 }
 
 void Form1::PreviewHorizontal() {
-  RunPreviewLayout();
+  RunPreviewLayout(previewRecorder_ != nullptr ? *previewRecorder_ : Picture5);
 }
 
 // Both directions draw the state's layout; the origins it ran with stay for the print.
-void Form1::RunPreviewLayout() {
-  DrawingSurface& surface = previewRecorder_ != nullptr ? *previewRecorder_ : Picture5;
+void Form1::RunPreviewLayout(DrawingSurface& surface) {
   const LayoutOrigins origins = DrawPreviewCard(surface, State(), measurers, *Barcodes);
   OriginX = origins.OriginX;
   OriginY = origins.OriginY;

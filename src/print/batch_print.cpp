@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <cmath>
 #include <memory>
@@ -124,7 +125,14 @@ Form1::BatchOutcome Form1::PrintBatchRun(Printer& printer, const PrintChoice& ch
   };
   run.printCard = [&] { PrintOneAddress(printer, choice.copies); };
   run.advance = [&](int done) { progress->Advance(done); };
-  return PrintBatchRecords(printer, run, choice.copies, first, last, services_.messages, kCaption);
+  BatchOutcome outcome;
+  {
+    const QScopedValueRollback printing(batchPrinting_, true);
+    outcome =
+        PrintBatchRecords(printer, run, choice.copies, first, last, services_.messages, kCaption);
+  }
+  RefreshPreview();
+  return outcome;
 }
 
 }  // namespace pk

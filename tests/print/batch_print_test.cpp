@@ -95,6 +95,12 @@ TEST_F(BatchPrint, AllRecordsPrintOnePageEachInTheDrivingListsOrder) {
   // The run ends on its last record.
   EXPECT_EQ(form->FileG->currentRow(), 4);
   EXPECT_EQ(form->LabelF15->text(), QStringLiteral("プレビュー：5/5"));
+  // Its preview, drawn once at the end, is the last record's as a redraw of it gives.
+  const QImage preview = form->Picture2->pixmap().toImage();
+  form->SelectBatchEntry(4);
+  EXPECT_EQ(preview, form->Picture2->pixmap().toImage());
+  form->SelectBatchEntry(0);
+  EXPECT_NE(preview, form->Picture2->pixmap().toImage());
 
   // Over the shown window the progress keeps it painted and prints the same.
   form->show();
