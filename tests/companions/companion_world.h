@@ -1,11 +1,6 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
-#include <functional>
 #include <memory>
 
 #include "app/form1.h"
