@@ -11,6 +11,8 @@
 #include "model/window_caption.h"
 #include "platform/qt_text_shaper.h"
 #include "print/form_prt.h"
+#include "tools/key_messages.h"
+#include "tools/postal_code.h"
 
 namespace pk {
 

@@ -29,10 +29,12 @@ namespace pk {
 
 class CustomerBarcodes;
 class DrawingSurface;
-class KeyMessageChannel;
 class Printer;
 struct PrintChoice;
 class FormPrt;
+class KeyMessages;
+class PostalCode;
+struct CompanionCalls;
 
 // The main window: it holds the whole working state of a run, the address document in its
 // fields, and the variables the preview, the layouts and printing share.
@@ -194,7 +196,6 @@ class Form1 : public QWidget {
   // --- Companion tools ---
   // Key messages: a received text goes through the relay LabelSEND to the key handler.
   void ReceiveKeyMessage(const QString& text);
-  void LabelSENDChange();
   // The window's key handler for key codes and shift states as the companions send them;
   // returns whether the key did something.
   bool KeyDown(int keyCode, int shift);
@@ -311,7 +312,10 @@ class Form1 : public QWidget {
   bool shutDown_ = false;
   double stampColour_ = 0;
   double stampSwitch_ = 0;
-  KeyMessageChannel* keyMessages_ = nullptr;
+  // The companion programs as the tools reach them: from the program's folder.
+  CompanionCalls Companions();
+  KeyMessages* keyMessages_ = nullptr;
+  std::unique_ptr<PostalCode> postalCode_;
 };
 
 }  // namespace pk

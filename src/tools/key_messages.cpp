@@ -1,10 +1,13 @@
+#include "tools/key_messages.h"
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QWidget>
 
-#include "app/control_values.h"
-#include "app/form1.h"
 #include "core/cp932.h"
 #include "core/key_message.h"
+#include "model/qt_text.h"
 #include "platform/key_message_channel.h"
 
 namespace pk {
@@ -22,25 +25,26 @@ int ShiftState(Qt::KeyboardModifiers modifiers) {
 // reaches the key handler first.
 class TypedKeys : public QObject {
  public:
-  explicit TypedKeys(Form1& form) : QObject(&form), form_(form) {}
+  TypedKeys(QWidget& window, KeyMessages& keys) : QObject(&keys), window_(window), keys_(keys) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    if (static_cast<QWidget*>(watched)->window() != &form_) return false;
+    if (static_cast<QWidget*>(watched)->window() != &window_) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() < Qt::Key_F1 || key->key() > Qt::Key_F24) return false;
-    return form_.KeyDown(kWindowsF1 + (key->key() - Qt::Key_F1), ShiftState(key->modifiers()));
+    return keys_.KeyDown(kWindowsF1 + (key->key() - Qt::Key_F1), ShiftState(key->modifiers()));
   }
 
  private:
-  Form1& form_;
+  QWidget& window_;
+  KeyMessages& keys_;
 };
 
 // The window the user brings to the front is the copy that companions' messages reach.
 class Activations : public QObject {
  public:
-  Activations(QWidget& window, KeyMessageChannel& channel) : QObject(&window), channel_(channel) {
+  Activations(QWidget& window, KeyMessageChannel& channel) : QObject(&channel), channel_(channel) {
     window.installEventFilter(this);
   }
 
@@ -56,43 +60,45 @@ class Activations : public QObject {
 
 }  // namespace
 
-void Form1::StartSubclassing() {
-  LabelSEND->setText(QStringLiteral("SEND"));
-  qApp->installEventFilter(new TypedKeys(*this));
-  keyMessages_ = new KeyMessageChannel(
+KeyMessages::KeyMessages(QWidget& window, QLabel& LabelSEND, Actions actions)
+    : QObject(&window), window_(window), LabelSEND_(LabelSEND), actions_(std::move(actions)) {}
+
+void KeyMessages::StartSubclassing(const QString& caption) {
+  LabelSEND_.setText(QStringLiteral("SEND"));
+  qApp->installEventFilter(new TypedKeys(window_, *this));
+  channel_ = new KeyMessageChannel(
       [this](const QByteArray& message) {
         ReceiveKeyMessage(ToQString(DecodeCp932(message.toStdString())));
       },
       this);
   // Every copy listens; a message goes to the copy the user activated last.
-  keyMessages_->Listen(kCaption);
-  new Activations(*this, *keyMessages_);
+  channel_->Listen(caption);
+  new Activations(window_, *channel_);
 }
 
-void Form1::StopSubclassing() {
-  if (keyMessages_ != nullptr) keyMessages_->Close();
+void KeyMessages::StopSubclassing() {
+  if (channel_ != nullptr) channel_->Close();
 }
 
-// The relay's caption returns to "SEND" after each message, so the same text twice acts twice.
-void Form1::ReceiveKeyMessage(const QString& text) {
-  LabelSEND->setText(text);
+void KeyMessages::ReceiveKeyMessage(const QString& text) {
+  LabelSEND_.setText(text);
   LabelSENDChange();
-  LabelSEND->setText(QStringLiteral("SEND"));
+  LabelSEND_.setText(QStringLiteral("SEND"));
 }
 
-void Form1::LabelSENDChange() {
-  const auto message = ParseKeyMessage(LabelSEND->text().toStdU32String());
+void KeyMessages::LabelSENDChange() {
+  const auto message = ParseKeyMessage(LabelSEND_.text().toStdU32String());
   if (message) KeyDown(message->keyCode, message->shift);
 }
 
-bool Form1::KeyDown(int keyCode, int shift) {
+bool KeyMessages::KeyDown(int keyCode, int shift) {
   if (shift != kShiftState) return false;
   if (keyCode == kKeyF12) {
-    LoadStampPicture();
+    actions_.loadStampPicture();
     return true;
   }
   if (keyCode == kKeyF9) {
-    TakePostalResult();
+    actions_.takePostalResult();
     return true;
   }
   return false;

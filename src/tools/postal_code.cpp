@@ -1,67 +1,75 @@
-#include "model/bounded_read.h"
-#include "app/control_values.h"
-#include "app/form1.h"
+#include "tools/postal_code.h"
+
+#include <QLineEdit>
+#include <optional>
+
 #include "core/file_bounds.h"
 #include "core/postal_result.h"
-#include "link/companions.h"
+#include "model/bounded_read.h"
+#include "model/qt_text.h"
+#include "model/window_caption.h"
 #include "platform/message_box.h"
 
 namespace pk {
 namespace {
 
-std::optional<PostalResult> PostalResultOf(Form1& form) {
-  const LineFile file = ReadWithinBounds(
-      form.services().messages, form.DataFolder + QStringLiteral("/ynoC.sys"), kPostalResultBounds);
+std::optional<PostalResult> PostalResultIn(MessageBox& messages, const QString& dataFolder) {
+  const LineFile file =
+      ReadWithinBounds(messages, dataFolder + QStringLiteral("/ynoC.sys"), kPostalResultBounds);
   if (file.state != LineFileState::Read) return std::nullopt;
   return PostalResultFromLines(file.lines);
 }
 
-// The address field takes the focus with the caret after its last character.
-void FocusAddress(Form1& form) {
-  form.Text1[1]->setFocus(Qt::OtherFocusReason);
-  form.Text1[1]->deselect();
-  form.Text1[1]->end(false);
-}
-
 }  // namespace
 
-void Form1::TakePostalResult() {
-  const auto result = PostalResultOf(*this);
-  if (!result || result->code.empty()) return;
-  Text1[0]->setText(ToQString(result->code));
-  if (!result->address.empty()) {
-    const QString found = ToQString(result->address);
-    const QString current = Text1[1]->text();
-    bool replace = true;
-    if (AsksToReplaceAddress(current.toStdU32String(), result->address)) {
-      replace =
-          services_.messages.Show({QStringLiteral("すでに住所が入力されています\r\n\r\n") +
-                                       current + QStringLiteral("\r\n を\r\n") + found +
-                                       QStringLiteral("\r\n に置き換えますか？"),
-                                   QStringLiteral("♪Kazeyomi-住所自動入力機能"), MessageIcon::None,
-                                   MessageButtons::YesNo, MessageAnswer::No}) == MessageAnswer::Yes;
-    }
-    if (replace) Text1[1]->setText(found);
-  }
-  FocusAddress(*this);
+PostalCode::PostalCode(MessageBox& messages, const QString& dataFolder, QLineEdit& code,
+                       QLineEdit& address, CompanionCalls companions)
+    : messages_(messages),
+      dataFolder_(dataFolder),
+      code_(code),
+      address_(address),
+      companions_(std::move(companions)) {}
+
+// The address field takes the focus with the caret after its last character.
+void PostalCode::FocusAddress() {
+  address_.setFocus(Qt::OtherFocusReason);
+  address_.deselect();
+  address_.end(false);
 }
 
-// The button beside the postal-code field: with Shift, Ctrl or Alt held it takes the last
-// result in without a question; otherwise it starts the search, with the typed code for the
-// left button.
-void Form1::PostalCodeCommand(Qt::MouseButton button, Qt::KeyboardModifiers shift) {
+void PostalCode::TakePostalResult() {
+  const auto result = PostalResultIn(messages_, dataFolder_);
+  if (!result || result->code.empty()) return;
+  code_.setText(ToQString(result->code));
+  if (!result->address.empty()) {
+    const QString found = ToQString(result->address);
+    const QString current = address_.text();
+    bool replace = true;
+    if (AsksToReplaceAddress(current.toStdU32String(), result->address)) {
+      replace = messages_.Show({QStringLiteral("すでに住所が入力されています\r\n\r\n") + current +
+                                    QStringLiteral("\r\n を\r\n") + found +
+                                    QStringLiteral("\r\n に置き換えますか？"),
+                                QStringLiteral("♪Kazeyomi-住所自動入力機能"), MessageIcon::None,
+                                MessageButtons::YesNo, MessageAnswer::No}) == MessageAnswer::Yes;
+    }
+    if (replace) address_.setText(found);
+  }
+  FocusAddress();
+}
+
+void PostalCode::PostalCodeCommand(Qt::MouseButton button, Qt::KeyboardModifiers shift) {
   if (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
-    const auto result = PostalResultOf(*this);
+    const auto result = PostalResultIn(messages_, dataFolder_);
     if (!result || result->code.empty()) return;
-    Text1[0]->setText(ToQString(result->code));
-    if (!result->address.empty()) Text1[1]->setText(ToQString(result->address));
-    FocusAddress(*this);
+    code_.setText(ToQString(result->code));
+    if (!result->address.empty()) address_.setText(ToQString(result->address));
+    FocusAddress();
     return;
   }
-  Text1[0]->setFocus(Qt::OtherFocusReason);
-  QString argument = kCaption;
-  if (button == Qt::LeftButton) argument += QStringLiteral(">>>") + Text1[0]->text();
-  StartCompanion(*this, Companion::Kazeyomi, {argument});
+  code_.setFocus(Qt::OtherFocusReason);
+  QString argument = WindowCaption();
+  if (button == Qt::LeftButton) argument += QStringLiteral(">>>") + code_.text();
+  companions_.start(Companion::Kazeyomi, {argument});
 }
 
 }  // namespace pk

@@ -3,9 +3,7 @@
 #include <QListWidget>
 #include <optional>
 
-#include "model/bounded_read.h"
 #include "app/control_values.h"
-#include "model/file_messages.h"
 #include "app/form1.h"
 #include "app/selecting_line_edit.h"
 #include "core/file_bounds.h"
@@ -13,6 +11,8 @@
 #include "core/safe_write.h"
 #include "core/sender_file.h"
 #include "link/companions.h"
+#include "model/bounded_read.h"
+#include "model/file_messages.h"
 #include "platform/message_box.h"
 
 namespace pk {

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "app/control_values.h"
-#include "model/file_messages.h"
 #include "app/form1.h"
 #include "core/line_file.h"
 #include "core/paper_catalogue.h"
 #include "core/stamp_tool_settings.h"
 #include "link/companions.h"
+#include "model/file_messages.h"
 
 namespace pk {
 namespace {

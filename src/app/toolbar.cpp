@@ -3,16 +3,19 @@
 #include <QMouseEvent>
 #include <QUrl>
 
-#include "model/file_messages.h"
 #include "app/form1.h"
 #include "core/paper_catalogue.h"
 #include "link/companions.h"
+#include "model/file_messages.h"
+#include "model/print_choice.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "platform/processes.h"
 #include "print/calibration.h"
 #include "print/form_prt.h"
-#include "model/print_choice.h"
+#include "tools/companion_calls.h"
+#include "tools/key_messages.h"
+#include "tools/postal_code.h"
 
 namespace pk {
 namespace {
@@ -40,6 +43,11 @@ class MouseUpWatcher : public QObject {
 }  // namespace
 
 void Form1::WireToolbar() {
+  keyMessages_ = new KeyMessages(
+      *this, *LabelSEND,
+      KeyMessages::Actions{[this] { LoadStampPicture(); }, [this] { TakePostalResult(); }});
+  postalCode_ = std::make_unique<PostalCode>(services_.messages, DataFolder, *Text1[0], *Text1[1],
+                                             Companions());
   for (auto& [index, button] : CommandOption)
     button->installEventFilter(new MouseUpWatcher(*this, index));
   WireStampPicture();

@@ -1,0 +1,41 @@
+// The window's own names for what its tools do.
+#include "app/form1.h"
+#include "tools/companion_calls.h"
+#include "tools/key_messages.h"
+#include "tools/postal_code.h"
+
+namespace pk {
+
+CompanionCalls Form1::Companions() {
+  return {[this](Companion companion) { return CompanionInstalled(*this, companion); },
+          [this](Companion companion, const QStringList& arguments) {
+            return StartCompanion(*this, companion, arguments);
+          },
+          [this] { OpenHomePage(*this); }};
+}
+
+void Form1::StartSubclassing() {
+  keyMessages_->StartSubclassing(kCaption);
+}
+
+void Form1::StopSubclassing() {
+  keyMessages_->StopSubclassing();
+}
+
+void Form1::ReceiveKeyMessage(const QString& text) {
+  keyMessages_->ReceiveKeyMessage(text);
+}
+
+bool Form1::KeyDown(int keyCode, int shift) {
+  return keyMessages_->KeyDown(keyCode, shift);
+}
+
+void Form1::TakePostalResult() {
+  postalCode_->TakePostalResult();
+}
+
+void Form1::PostalCodeCommand(Qt::MouseButton button, Qt::KeyboardModifiers shift) {
+  postalCode_->PostalCodeCommand(button, shift);
+}
+
+}  // namespace pk
