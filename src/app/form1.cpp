@@ -13,6 +13,7 @@
 #include "print/form_prt.h"
 #include "tools/key_messages.h"
 #include "tools/postal_code.h"
+#include "tools/saved_senders.h"
 
 namespace pk {
 

@@ -34,6 +34,7 @@ struct PrintChoice;
 class FormPrt;
 class KeyMessages;
 class PostalCode;
+class SavedSenders;
 struct CompanionCalls;
 
 // The main window: it holds the whole working state of a run, the address document in its
@@ -220,7 +221,6 @@ class Form1 : public QWidget {
   // Saved senders.
   QString SenderFolder() const;
   void OpenSenderPanel(int index);
-  void SenderPanelAction();
   void SaveSenderFile();
   void OpenSenderFile();
   void DeleteSenderFile();
@@ -316,6 +316,7 @@ class Form1 : public QWidget {
   CompanionCalls Companions();
   KeyMessages* keyMessages_ = nullptr;
   std::unique_ptr<PostalCode> postalCode_;
+  std::unique_ptr<SavedSenders> savedSenders_;
 };
 
 }  // namespace pk

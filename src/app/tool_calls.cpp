@@ -3,15 +3,18 @@
 #include "tools/companion_calls.h"
 #include "tools/key_messages.h"
 #include "tools/postal_code.h"
+#include "tools/saved_senders.h"
 
 namespace pk {
 
 CompanionCalls Form1::Companions() {
-  return {[this](Companion companion) { return CompanionInstalled(*this, companion); },
-          [this](Companion companion, const QStringList& arguments) {
-            return StartCompanion(*this, companion, arguments);
-          },
-          [this] { OpenHomePage(*this); }};
+  return {
+      [this](Companion companion) { return ProgramFolder + u'/' + CompanionExecutable(companion); },
+      [this](Companion companion) { return CompanionInstalled(*this, companion); },
+      [this](Companion companion, const QStringList& arguments) {
+        return StartCompanion(*this, companion, arguments);
+      },
+      [this] { OpenHomePage(*this); }};
 }
 
 void Form1::StartSubclassing() {
@@ -36,6 +39,26 @@ void Form1::TakePostalResult() {
 
 void Form1::PostalCodeCommand(Qt::MouseButton button, Qt::KeyboardModifiers shift) {
   postalCode_->PostalCodeCommand(button, shift);
+}
+
+QString Form1::SenderFolder() const {
+  return savedSenders_->SenderFolder();
+}
+
+void Form1::OpenSenderPanel(int index) {
+  savedSenders_->OpenSenderPanel(index);
+}
+
+void Form1::SaveSenderFile() {
+  savedSenders_->SaveSenderFile();
+}
+
+void Form1::OpenSenderFile() {
+  savedSenders_->OpenSenderFile();
+}
+
+void Form1::DeleteSenderFile() {
+  savedSenders_->DeleteSenderFile();
 }
 
 }  // namespace pk
