@@ -14,6 +14,7 @@
 #include "tools/key_messages.h"
 #include "tools/postal_code.h"
 #include "tools/saved_senders.h"
+#include "tools/stamp_picture.h"
 
 namespace pk {
 

@@ -35,6 +35,7 @@ class FormPrt;
 class KeyMessages;
 class PostalCode;
 class SavedSenders;
+class StampPictureTool;
 struct CompanionCalls;
 
 // The main window: it holds the whole working state of a run, the address document in its
@@ -210,14 +211,9 @@ class Form1 : public QWidget {
   // Where the stamp picture lands on the printer's page with these origins; on an upright page
   // (not vertical) with no origins, that is its place on the paper.
   MmRect StampOnPrinterPage(bool vertical, double originX, double originY) const;
-  void Image1MouseDown(QPointF position);
-  void Image1MouseMove(QPointF position);
-  void Image1MouseUp();
+  // The colour swatch toggles the stamp colour between black and red.
   void LabelStmCoClick();
   MmRect Image1Place;
-  QString Image1Tag;
-  std::int16_t StampDragX = 0;
-  std::int16_t StampDragY = 0;
   // Saved senders.
   QString SenderFolder() const;
   void OpenSenderPanel(int index);
@@ -289,9 +285,7 @@ class Form1 : public QWidget {
   void WireToolbar();
   void BuildWindowBehaviour();
   QWidget* NextByEnter(QObject* from) const;
-  void WireStampPicture();
   void BuildSenderPanel();
-  void ShowImage1();
   // The stamp picture's place on the preview and the frame's inner width, in mm.
   MmRect StampPlaceOnPreview() const;
   double FrameWidthMm() const;
@@ -317,6 +311,7 @@ class Form1 : public QWidget {
   KeyMessages* keyMessages_ = nullptr;
   std::unique_ptr<PostalCode> postalCode_;
   std::unique_ptr<SavedSenders> savedSenders_;
+  std::unique_ptr<StampPictureTool> stampPicture_;
 };
 
 }  // namespace pk

@@ -4,6 +4,7 @@
 #include "tools/key_messages.h"
 #include "tools/postal_code.h"
 #include "tools/saved_senders.h"
+#include "tools/stamp_picture.h"
 
 namespace pk {
 
@@ -59,6 +60,23 @@ void Form1::OpenSenderFile() {
 
 void Form1::DeleteSenderFile() {
   savedSenders_->DeleteSenderFile();
+}
+
+void Form1::MakeStampPicture() {
+  stampPicture_->MakeStampPicture();
+}
+
+void Form1::LoadStampPicture() {
+  stampPicture_->LoadStampPicture();
+}
+
+void Form1::PlaceStampPicture(const StampImage& picture) {
+  stampPicture_->PlaceStampPicture(picture);
+}
+
+void Form1::LabelStmCoClick() {
+  SetStampColour(StampColour() == 0 ? 255 : 0);
+  RefreshPreview();
 }
 
 }  // namespace pk

@@ -16,6 +16,7 @@
 #include "tools/companion_calls.h"
 #include "tools/key_messages.h"
 #include "tools/postal_code.h"
+#include "tools/stamp_picture.h"
 
 namespace pk {
 namespace {
@@ -50,7 +51,11 @@ void Form1::WireToolbar() {
                                              Companions());
   for (auto& [index, button] : CommandOption)
     button->installEventFilter(new MouseUpWatcher(*this, index));
-  WireStampPicture();
+  stampPicture_ = std::make_unique<StampPictureTool>(
+      *this, services_.messages, DataFolder,
+      StampWidgets{Combo1, ComboP, LabelSize, Picture2, Image1, LabelStmCo},
+      StampPlace{StampPicture, Image1Place, PreviewScale}, Companions(),
+      [this] { LabelStmCoClick(); });
   BuildSenderPanel();
   connect(CommandCalibrate, &QToolButton::clicked, this, [this] { CalibrationCommand(*this); });
 }
