@@ -87,9 +87,9 @@ void Form1::LoadSettings() {
   }
   if (file.stampText) ComboStm->setCurrentText(ToQString(*file.stampText));
   // A direction the list refuses leaves it, and the profile the sender fields hold, as they were.
-  if (const auto direction = StoredWholeNumber(file.direction, Combo1->count() - 1)) {
+  if (const auto direction = WholeNumber(file.direction, 0, Combo1->count() - 1)) {
     ProfileDirection = static_cast<std::uint8_t>(*direction);
-    Combo1->setCurrentIndex(*direction);
+    Combo1->setCurrentIndex(static_cast<int>(*direction));
   }
   if (file.stampSwitch) SetStampSwitch(*file.stampSwitch);
   if (file.stampColour) SetStampColour(*file.stampColour);
@@ -100,8 +100,8 @@ void Form1::LoadSettings() {
     }
   }
   if (file.secondHonorific) ComboKeisyou[1]->setCurrentText(ToQString(*file.secondHonorific));
-  if (const auto paper = StoredWholeNumber(file.paper, ComboP->count() - 1))
-    ComboP->setCurrentIndex(*paper);
+  if (const auto paper = WholeNumber(file.paper, 0, ComboP->count() - 1))
+    ComboP->setCurrentIndex(static_cast<int>(*paper));
   if (const auto on = StoredSwitch(file.addresseeSwitch)) CheckS[0]->setChecked(*on);
   // The sender switch starts checked at every start, whatever the file says.
   if (const auto on = StoredSwitch(file.autoKanjiCancel)) CheckAutoKanjiCancel->setChecked(*on);

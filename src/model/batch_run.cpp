@@ -1,7 +1,6 @@
 #include "model/batch_run.h"
 
-#include <cmath>
-
+#include "core/number_text.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 
@@ -16,17 +15,17 @@ BatchOutcome PrintBatchRecords(Printer& printer, const BatchRun& run, int copies
     return BatchOutcome::Stopped;
   }
   // A range typed as "2.5" counts as its nearest whole record.
-  const double s = std::nearbyint(first);
-  const double e = std::nearbyint(last);
-  if (e < s || s < 1 || e > n) {
+  const auto s = WholeNumber(first, 1, n);
+  const auto e = WholeNumber(last, 1, n);
+  if (!s || !e || *e < *s) {
     messages.Show({QStringLiteral("範囲指定が正しくありません"), caption, MessageIcon::Information,
                    MessageButtons::Ok});
     return BatchOutcome::Stopped;
   }
 
   run.setUp();
-  const int from = static_cast<int>(s) - 1;
-  const int to = static_cast<int>(e) - 1;
+  const int from = static_cast<int>(*s) - 1;
+  const int to = static_cast<int>(*e) - 1;
   int cards = 0;
   int missing = 0;
   for (int i = from; i <= to; ++i) {

@@ -6,9 +6,6 @@
 
 namespace pk {
 
-// A stored number as a whole number from 0 to `limit`; nothing when there is none that fits.
-std::optional<int> StoredWholeNumber(const std::optional<double>& stored, int limit);
-
 // A stored switch: 0 or 1; any other value, or none, says nothing.
 std::optional<bool> StoredSwitch(const std::optional<double>& stored);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/feed_entry.h"
 #include "layout/recording_surface.h"
 #include "model/card_print.h"
 #include "model/window_caption.h"
@@ -66,9 +67,8 @@ void PrintCards(RenderSession& session, const PrintSetUp& setUp, int copies, Pri
 
 PrintChoice ChoiceOf(const RenderOptions& options) {
   PrintChoice choice;
-  const QStringList& fixed = FixedFeedEntries();
   choice.feedEntry = options.feed;
-  choice.feedMode = fixed.contains(options.feed) ? fixed.indexOf(options.feed) : 4;
+  choice.feedMode = FeedModeOf(options.feed.toStdU32String());
   choice.postcardCode = options.postcardCode.value_or(0);
   return choice;
 }

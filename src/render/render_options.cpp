@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/page_setup.h"
-#include "model/print_choice.h"
+#include "core/feed_entry.h"
 
 namespace pk {
 namespace {
@@ -29,7 +28,8 @@ bool ParseBatchRange(const QString& value, RenderOptions& options) {
 
 // One of the four fixed entries, or a printer paper's code and name ("009 A4").
 bool IsFeedEntry(const QString& entry) {
-  return FixedFeedEntries().contains(entry) || FeedEntryCode(entry.toStdU32String()) > 0;
+  const Text text = entry.toStdU32String();
+  return FeedModeOf(text) != kFeedPrinterPaper || FeedEntryCode(text) > 0;
 }
 
 }  // namespace

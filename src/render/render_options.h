@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/feed_entry.h"
+#include "model/qt_text.h"
+
 namespace pk {
 
 // What the command-line renderer is asked to do.
@@ -16,7 +19,7 @@ struct RenderOptions {
   Surface surface = Surface::Preview;
   Page page = Page::Printer;
   // The print dialog's choices: the feed entry text and the printer's postcard code.
-  QString feed = QStringLiteral("000 Auto-1");
+  QString feed = ToQString(kFixedFeedEntries[kFeedAuto1]);
   std::optional<int> postcardCode;
   // A printer of the print system to print through, in place of a PDF file.
   QString printer;

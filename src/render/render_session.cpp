@@ -7,6 +7,7 @@
 
 #include "core/data_folder.h"
 #include "core/file_bounds.h"
+#include "core/number_text.h"
 #include "core/sender_profile.h"
 #include "core/settings_file.h"
 #include "core/stamp_picture.h"
@@ -68,9 +69,9 @@ void RenderSession::LoadSettings() {
   for (size_t k = 0; k < state.entry.Text1.size(); ++k) {
     if (const auto& field = file.addressee[k]) state.entry.Text1[k] = *field;
   }
-  if (const auto direction = StoredWholeNumber(file.direction, 1)) {
+  if (const auto direction = WholeNumber(file.direction, 0, 1)) {
     state.ProfileDirection = static_cast<std::uint8_t>(*direction);
-    SetDirection(*direction);
+    SetDirection(static_cast<int>(*direction));
   }
   for (size_t i = 0; i < state.adjustments.size(); ++i) {
     for (size_t k = 0; k < 3; ++k) {
@@ -78,7 +79,8 @@ void RenderSession::LoadSettings() {
     }
   }
   if (file.secondHonorific) state.entry.ComboKeisyou[1] = *file.secondHonorific;
-  if (const auto paper = StoredWholeNumber(file.paper, kPaperCount - 1)) SelectPaper(*paper);
+  if (const auto paper = WholeNumber(file.paper, 0, kPaperCount - 1))
+    SelectPaper(static_cast<int>(*paper));
   if (const auto on = StoredSwitch(file.addresseeSwitch)) state.addressee = *on;
   if (const auto on = StoredSwitch(file.autoKanjiCancel)) state.autoKanjiCancel = *on;
 }
