@@ -13,8 +13,8 @@
 #include "core/cp932.h"
 #include "core/page_setup.h"
 #include "layout/recording_surface.h"
-#include "platform/printer.h"
 #include "model/print_choice.h"
+#include "platform/printer.h"
 
 namespace {
 

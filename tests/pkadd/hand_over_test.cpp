@@ -8,12 +8,12 @@
 
 #include "app/form1.h"
 #include "core/line_file.h"
+#include "model/print_choice.h"
 #include "pkadd/book_world.h"
 #include "pkadd/pdf_pages.h"
 #include "platform/printer.h"
 #include "platform/printers.h"
 #include "print/form_prt.h"
-#include "model/print_choice.h"
 
 namespace pk {
 namespace {

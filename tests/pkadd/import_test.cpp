@@ -6,10 +6,10 @@
 
 #include "app/form1.h"
 #include "core/line_file.h"
+#include "model/print_choice.h"
 #include "pkadd/book_world.h"
 #include "pkadd/pdf_pages.h"
 #include "platform/printer.h"
-#include "model/print_choice.h"
 
 namespace pk {
 namespace {

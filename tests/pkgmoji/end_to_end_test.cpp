@@ -6,8 +6,8 @@
 
 #include "companions/companion_world.h"
 #include "core/line_file.h"
-#include "platform/printer.h"
 #include "model/print_choice.h"
+#include "platform/printer.h"
 
 namespace pk {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "app/form1.h"
 #include "core/calibration_sheet.h"
-#include "platform/printer.h"
 #include "model/print_choice.h"
+#include "platform/printer.h"
 #include "support/scripted_services.h"
 
 namespace pk {

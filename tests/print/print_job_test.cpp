@@ -2,8 +2,8 @@
 
 #include "app/form1.h"
 #include "layout/recording_surface.h"
-#include "platform/printer.h"
 #include "model/print_choice.h"
+#include "platform/printer.h"
 #include "support/scripted_services.h"
 
 namespace pk {
