@@ -131,8 +131,8 @@ class Form1 : public QWidget {
   // --- Preview ---
   void RefreshPreview();
   void TakeCurrentAdjustment();
-  void PreviewVertical();
-  void PreviewHorizontal();
+  void PreviewVertical(const WindowState& state);
+  void PreviewHorizontal(const WindowState& state);
   // The controls' values as one state.
   WindowState State() const;
   // The layouts' inputs as the window holds them now: the printer's paper as the last page
@@ -208,9 +208,6 @@ class Form1 : public QWidget {
   void LoadStampPicture();
   void PlaceStampPicture(const StampImage& picture);
   StampImage StampPicture;  // the picture Image1 shows, at its full resolution
-  // Where the stamp picture lands on the printer's page with these origins; on an upright page
-  // (not vertical) with no origins, that is its place on the paper.
-  MmRect StampOnPrinterPage(bool vertical, double originX, double originY) const;
   // The colour swatch toggles the stamp colour between black and red.
   void LabelStmCoClick();
   MmRect Image1Place;
@@ -281,7 +278,7 @@ class Form1 : public QWidget {
   void StartUp(const QStringList& arguments);
   void FollowSession();
   void ShowPreviewImage();
-  void RunPreviewLayout(DrawingSurface& surface);
+  void RunPreviewLayout(DrawingSurface& surface, const WindowState& state);
   void WireToolbar();
   void BuildWindowBehaviour();
   QWidget* NextByEnter(QObject* from) const;

@@ -19,22 +19,22 @@ void Form1::TakeCurrentAdjustment() {
 void Form1::RefreshPreview() {
   if (!PreviewReady || previewHeld_) return;
   TakeCurrentAdjustment();
+  const WindowState state = State();
   if (batchPrinting_) {
     // The progress window counts the records: each is only fitted for its print, and the
     // preview shows the last one once the batch ends.
     RecordingSurface fitted(services_.shaper);
-    RunPreviewLayout(fitted);
+    RunPreviewLayout(fitted, state);
     return;
   }
   // The page gets as many pixels per paper millimetre as the frame shows, so the copy into
   // the frame keeps small text crisp.
-  const WindowState state = State();
   const double frame_dots = PreviewScale * PixelsPerMm() * Picture2->devicePixelRatioF();
   Picture5.Reset(state.W, state.H, pageDotsPerMm_ > 0 ? pageDotsPerMm_ : frame_dots);
   if (state.Vertical())
-    PreviewVertical();
+    PreviewVertical(state);
   else
-    PreviewHorizontal();
+    PreviewHorizontal(state);
   ShowPreviewImage();
 }
 
@@ -48,17 +48,17 @@ void Form1::ShowPreviewImage() {
   Picture2->setPixmap(pixmap);
 }
 
-void Form1::PreviewVertical() {
-  RunPreviewLayout(previewRecorder_ != nullptr ? *previewRecorder_ : Picture5);
+void Form1::PreviewVertical(const WindowState& state) {
+  RunPreviewLayout(previewRecorder_ != nullptr ? *previewRecorder_ : Picture5, state);
 }
 
-void Form1::PreviewHorizontal() {
-  RunPreviewLayout(previewRecorder_ != nullptr ? *previewRecorder_ : Picture5);
+void Form1::PreviewHorizontal(const WindowState& state) {
+  RunPreviewLayout(previewRecorder_ != nullptr ? *previewRecorder_ : Picture5, state);
 }
 
 // Both directions draw the state's layout; the origins it ran with stay for the print.
-void Form1::RunPreviewLayout(DrawingSurface& surface) {
-  const LayoutOrigins origins = DrawPreviewCard(surface, State(), measurers, *Barcodes);
+void Form1::RunPreviewLayout(DrawingSurface& surface, const WindowState& state) {
+  const LayoutOrigins origins = DrawPreviewCard(surface, state, measurers, *Barcodes);
   OriginX = origins.OriginX;
   OriginY = origins.OriginY;
   SenderShift = origins.SenderShift;

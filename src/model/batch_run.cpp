@@ -23,9 +23,9 @@ BatchOutcome PrintBatchRecords(Printer& printer, const BatchRun& run, int copies
     return BatchOutcome::Stopped;
   }
 
-  run.setUp();
   const int from = static_cast<int>(*s) - 1;
   const int to = static_cast<int>(*e) - 1;
+  run.setUp(to - from + 1);
   int cards = 0;
   int missing = 0;
   for (int i = from; i <= to; ++i) {

@@ -18,8 +18,8 @@ struct BatchRun {
   std::function<std::optional<QString>(int)> entry;
   // Loads entry i as the card to print; false when it read no record.
   std::function<bool(int)> load;
-  // Sets up the page once the range is known good.
-  std::function<void()> setUp;
+  // Sets up the page once the range is known good, for that many records.
+  std::function<void(int)> setUp;
   // Prints the loaded card's copies.
   std::function<void()> printCard;
   // Called before each record with the count done so far.

@@ -6,7 +6,6 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QToolButton>
-#include <cmath>
 #include <memory>
 
 #include "app/control_values.h"
@@ -109,12 +108,11 @@ Form1::BatchOutcome Form1::PrintBatchRun(Printer& printer, const PrintChoice& ch
     if (entry == nullptr) return std::nullopt;
     return entry->text();
   };
-  run.setUp = [&] {
+  run.setUp = [&](int records) {
     if (NewPageMarkerExists(services_.folders.DriveRoot())) printer.NewPage();
     SetUpPrinter(printer, choice);
     kept = {OriginX, OriginY, SenderShift, AddresseeSpanAdjust};
-    const int total = static_cast<int>(std::nearbyint(last) - std::nearbyint(first)) + 1;
-    progress = std::make_unique<BatchProgress>(*this, total);
+    progress = std::make_unique<BatchProgress>(*this, records);
   };
   run.load = [&](int i) {
     const bool loaded = SelectBatchEntry(i);

@@ -1,5 +1,4 @@
 #include "app/form1.h"
-#include "core/stamp_placement.h"
 #include "model/card_print.h"
 #include "platform/folders.h"
 #include "platform/printer.h"
@@ -21,11 +20,6 @@ MmRect Form1::StampPlaceOnPreview() const {
 
 double Form1::FrameWidthMm() const {
   return Picture2->contentsRect().width() / PixelsPerMm();
-}
-
-MmRect Form1::StampOnPrinterPage(bool vertical, double originX, double originY) const {
-  return StampOnPage(vertical, StampPlaceOnPreview(), FrameWidthMm(), PreviewScale, originX,
-                     originY);
 }
 
 void Form1::PrintCopies(Printer& printer, int copies) {

@@ -92,7 +92,7 @@ BatchOutcome PrintBatch(RenderSession& session, const PrintChoice& choice, doubl
     if (i >= list.size()) return std::nullopt;
     return list.at(i);
   };
-  run.setUp = [&] { setUp = SetUpRun(session, choice, printer, origins); };
+  run.setUp = [&](int) { setUp = SetUpRun(session, choice, printer, origins); };
   run.load = [&session](int i) {
     const bool loaded = session.SelectBatchEntry(i);
     FitCard(session);
