@@ -7,6 +7,10 @@
 #include "app/control_values.h"
 #include "core/paper_catalogue.h"
 #include "layout/drawing_surface.h"
+#include "link/batch_records.h"
+#include "link/companions.h"
+#include "link/hand_over.h"
+#include "link/send_to_address_book.h"
 #include "model/customer_barcodes.h"
 #include "model/window_caption.h"
 #include "platform/qt_text_shaper.h"
@@ -23,6 +27,7 @@ const QString Form1::kCaption = WindowCaption();
 Form1::Form1(Services& services, const QStringList& arguments, QWidget* parent)
     : QWidget(parent), measurers(&services.shaper), Picture5(services.shaper), services_(services) {
   BuildControls();
+  WireLink();
   Barcodes =
       std::make_unique<CustomerBarcodes>(DataFolder, services.shaper, services.messages, kCaption);
   CheckBarcode->setChecked(CustomerBarcodes::StoredSwitch());

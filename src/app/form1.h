@@ -27,7 +27,11 @@ class QListWidget;
 
 namespace pk {
 
+class AddressBookSending;
+class BatchRecords;
+class CompanionPrograms;
 class CustomerBarcodes;
+class HandOverReceiver;
 class DrawingSurface;
 class Printer;
 struct PrintChoice;
@@ -195,6 +199,11 @@ class Form1 : public QWidget {
   void StopSubclassing();
   void ReceiveHandOver();
 
+  // --- Companion programs ---
+  void ChangeToProgramFolder();
+  void OpenHomePage();
+  CompanionPrograms& companionPrograms() { return *companions_; }
+
   // --- Companion tools ---
   // Key messages: a received text goes through the relay LabelSEND to the key handler.
   void ReceiveKeyMessage(const QString& text);
@@ -288,6 +297,7 @@ class Form1 : public QWidget {
   double FrameWidthMm() const;
   // --- Address-book link and batch printing ---
   void BuildBatchPanel();
+  void WireLink();
 
   Services& services_;
   DrawingSurface* previewRecorder_ = nullptr;
@@ -309,6 +319,10 @@ class Form1 : public QWidget {
   std::unique_ptr<PostalCode> postalCode_;
   std::unique_ptr<SavedSenders> savedSenders_;
   std::unique_ptr<StampPictureTool> stampPicture_;
+  std::unique_ptr<CompanionPrograms> companions_;
+  std::unique_ptr<BatchRecords> batchRecords_;
+  std::unique_ptr<HandOverReceiver> handOver_;
+  std::unique_ptr<AddressBookSending> addressBookSending_;
 };
 
 }  // namespace pk

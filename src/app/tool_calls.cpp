@@ -11,11 +11,11 @@ namespace pk {
 CompanionCalls Form1::Companions() {
   return {
       [this](Companion companion) { return ProgramFolder + u'/' + CompanionExecutable(companion); },
-      [this](Companion companion) { return CompanionInstalled(*this, companion); },
+      [this](Companion companion) { return companions_->CompanionInstalled(companion); },
       [this](Companion companion, const QStringList& arguments) {
-        return StartCompanion(*this, companion, arguments);
+        return companions_->StartCompanion(companion, arguments);
       },
-      [this] { OpenHomePage(*this); }};
+      [this] { OpenHomePage(); }};
 }
 
 void Form1::StartSubclassing() {

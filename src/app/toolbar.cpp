@@ -68,11 +68,11 @@ void Form1::CommandOptionMouseUp(int index, Qt::MouseButton button, Qt::Keyboard
       if (!PictureOption->isHidden()) PictureOption->raise();
       break;
     case 1:
-      OpenDocument(*this,
-                   QUrl::fromLocalFile(ProgramFolder + QStringLiteral("/pktovari.htm")).toString());
+      companions_->OpenDocument(
+          QUrl::fromLocalFile(ProgramFolder + QStringLiteral("/pktovari.htm")).toString());
       break;
     case 2:
-      OpenHomePage(*this);
+      OpenHomePage();
       break;
     case 3:
       SendToAddressBook();

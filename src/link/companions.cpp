@@ -6,8 +6,8 @@
 #include <QSettings>
 #include <QUrl>
 
-#include "app/form1.h"
 #include "core/version.h"
+#include "model/window_caption.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/processes.h"
@@ -51,26 +51,31 @@ QString CompanionMissingMessage(Companion companion) {
          QStringLiteral("Pelkora♪ホームページへアクセスしますか？");
 }
 
-void ChangeToProgramFolder(Form1& form) {
-  QDir::setCurrent(form.ProgramFolder);
+CompanionPrograms::CompanionPrograms(MessageBox& messages, Processes& processes,
+                                     const QString& programFolder)
+    : messages_(messages), processes_(processes), programFolder_(programFolder) {}
+
+QString CompanionPrograms::ExecutablePath(Companion companion) const {
+  return QDir(programFolder_).filePath(CompanionExecutable(companion));
 }
 
-bool CompanionInstalled(Form1& form, Companion companion) {
-  ChangeToProgramFolder(form);
-  if (QFileInfo(QDir(form.ProgramFolder).filePath(CompanionExecutable(companion))).isFile())
-    return true;
-  const MessageAnswer answer = form.services().messages.Show(
-      {CompanionMissingMessage(companion), QStringLiteral("[Pelkora♪アプリ]"),
-       MessageIcon::Exclamation, MessageButtons::YesNo});
-  if (answer == MessageAnswer::Yes) OpenHomePage(form);
+void CompanionPrograms::ChangeToProgramFolder() const {
+  QDir::setCurrent(programFolder_);
+}
+
+bool CompanionPrograms::CompanionInstalled(Companion companion) {
+  ChangeToProgramFolder();
+  if (QFileInfo(ExecutablePath(companion)).isFile()) return true;
+  const MessageAnswer answer =
+      messages_.Show({CompanionMissingMessage(companion), QStringLiteral("[Pelkora♪アプリ]"),
+                      MessageIcon::Exclamation, MessageButtons::YesNo});
+  if (answer == MessageAnswer::Yes) OpenHomePage();
   return false;
 }
 
-bool StartCompanion(Form1& form, Companion companion, const QStringList& arguments) {
-  if (!CompanionInstalled(form, companion)) return false;
-  return form.services().processes.Start(
-      QDir(form.ProgramFolder).filePath(CompanionExecutable(companion)), arguments,
-      form.ProgramFolder);
+bool CompanionPrograms::StartCompanion(Companion companion, const QStringList& arguments) {
+  if (!CompanionInstalled(companion)) return false;
+  return processes_.Start(ExecutablePath(companion), arguments, programFolder_);
 }
 
 QString HomePageAddress(const QString& programFolder) {
@@ -83,18 +88,17 @@ QString HomePageAddress(const QString& programFolder) {
   return manual.toString(QUrl::FullyEncoded);
 }
 
-void OpenHomePage(Form1& form) {
-  OpenDocument(form, HomePageAddress(form.ProgramFolder));
+void CompanionPrograms::OpenHomePage() {
+  OpenDocument(HomePageAddress(programFolder_));
 }
 
-void OpenDocument(Form1& form, const QString& address) {
-  form.services().processes.Open(address, [window = QPointer<Form1>(&form), address] {
-    if (window.isNull()) return;
-    window->services().messages.Show(
-        {QStringLiteral("次のページを開けませんでした。\r\n%1\r\n"
-                        "ページを開くプログラム（ブラウザー）を確かめて下さい。")
-             .arg(address),
-         Form1::kCaption, MessageIcon::Exclamation, MessageButtons::Ok});
+void CompanionPrograms::OpenDocument(const QString& address) {
+  processes_.Open(address, [self = QPointer<CompanionPrograms>(this), address] {
+    if (self.isNull()) return;
+    self->messages_.Show({QStringLiteral("次のページを開けませんでした。\r\n%1\r\n"
+                                         "ページを開くプログラム（ブラウザー）を確かめて下さい。")
+                              .arg(address),
+                          WindowCaption(), MessageIcon::Exclamation, MessageButtons::Ok});
   });
 }
 

@@ -1,62 +1,57 @@
+#include "link/hand_over.h"
+
+#include <QCheckBox>
 #include <QListWidget>
-#include <QPalette>
 #include <cstdlib>
 
-#include "app/control_values.h"
-#include "app/form1.h"
-#include "core/address_book.h"
-#include "link/batch_records.h"
 #include "link/companions.h"
+#include "model/handed_over.h"
 #include "platform/message_box.h"
 
 namespace pk {
 
-// The address book's hand-over of a record or a group, started with the "pkapp5" argument.
-void Form1::ReceiveHandOver() {
-  if (!AddressBookVersionMatches(DataFolder)) {
-    if (services_.messages.Show({AddressBookVersionMessage(), QStringLiteral("Pelkora♪"),
-                                 MessageIcon::Information, MessageButtons::YesNo}) ==
-        MessageAnswer::Yes)
-      OpenHomePage(*this);
+HandOverReceiver::HandOverReceiver(MessageBox& messages, const QString& DataFolder,
+                                   const QString& AddressBookFolder, QCheckBox& addresseeSwitch,
+                                   const BatchWidgets& widgets, BatchPlace place,
+                                   CompanionPrograms& companions,
+                                   std::function<void()> enterBatchMode,
+                                   const std::function<void()>& EndAtOnce)
+    : messages_(messages),
+      DataFolder_(DataFolder),
+      AddressBookFolder_(AddressBookFolder),
+      addresseeSwitch_(addresseeSwitch),
+      widgets_(widgets),
+      place_(place),
+      companions_(companions),
+      enterBatchMode_(std::move(enterBatchMode)),
+      EndAtOnce_(EndAtOnce) {}
+
+void HandOverReceiver::ReceiveHandOver() {
+  if (!AddressBookVersionMatches(DataFolder_)) {
+    if (messages_.Show({AddressBookVersionMessage(), QStringLiteral("Pelkora♪"),
+                        MessageIcon::Information, MessageButtons::YesNo}) == MessageAnswer::Yes)
+      companions_.OpenHomePage();
     // The window is never shown and nothing is saved.
-    if (!EndAtOnce) std::quick_exit(0);
-    EndAtOnce();
+    if (!EndAtOnce_) std::quick_exit(0);
+    EndAtOnce_();
     return;
   }
 
-  if (!CheckS[0]->isChecked()) CheckS[0]->setChecked(true);
+  if (!addresseeSwitch_.isChecked()) addresseeSwitch_.setChecked(true);
   // Without its file the address book handed nothing over: the program starts as usual.
-  const auto handed = ReadHandedOver(DataFolder, AddressBookFolder);
+  const auto handed = ReadHandedOver(DataFolder_, AddressBookFolder_);
   if (!handed) return;
-  BatchSource = handed->BatchSource;
-  FileGPath = handed->FileGPath;
-  FileG->addItems(handed->FileG);
-  PutAddressRecord(*this, handed->record);
-  if (BatchSource == 0) return;
+  place_.BatchSource = handed->BatchSource;
+  place_.FileGPath = handed->FileGPath;
+  widgets_.FileG->addItems(handed->FileG);
+  PutAddressRecord(widgets_.addressee, handed->record);
+  if (place_.BatchSource == 0) return;
 
-  ListNarabi->addItems(handed->ListNarabi);
-  EnterBatchMode();
-  if (FileG->count() == 0) return;
-  if (BatchSource == 1) FileG->setCurrentRow(0);
-  if (BatchSource == 2) ListNarabi->setCurrentRow(0);
-}
-
-void Form1::EnterBatchMode() {
-  PictureCom->show();
-  PictureCom->raise();
-  QPalette sender = CheckS[1]->palette();
-  sender.setColor(QPalette::Window, PictureCom->palette().color(QPalette::Window));
-  CheckS[1]->setPalette(sender);
-  CheckS[1]->setAutoFillBackground(true);
-  CommandOption[6]->hide();
-  LabelVVer[1]->hide();
-  PictureOption->resize(PictureOption->width(), Mm(46));
-  PictureOption->show();
-  // The panel leaves in view the paper choices, the preview, the sender switch and the settings.
-  for (QWidget* shown :
-       {Picture1, static_cast<QWidget*>(Picture2), static_cast<QWidget*>(LabelYoko),
-        static_cast<QWidget*>(CheckS[1]), PictureOption})
-    shown->raise();
+  widgets_.ListNarabi->addItems(handed->ListNarabi);
+  enterBatchMode_();
+  if (widgets_.FileG->count() == 0) return;
+  if (place_.BatchSource == 1) widgets_.FileG->setCurrentRow(0);
+  if (place_.BatchSource == 2) widgets_.ListNarabi->setCurrentRow(0);
 }
 
 }  // namespace pk

@@ -1,6 +1,9 @@
-#include <QFileInfo>
+#include "link/send_to_address_book.h"
 
-#include "app/form1.h"
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+
 #include "core/line_file.h"
 #include "core/send_data.h"
 #include "link/companions.h"
@@ -14,27 +17,35 @@ const QString kAddressBookCaption = QStringLiteral("♪Kasane[Pelkora♪アプ�
 
 }  // namespace
 
-bool Form1::WriteSendData() {
+AddressBookSending::AddressBookSending(MessageBox& messages, const QString& DataFolder,
+                                       const AddresseeFields& addressee,
+                                       CompanionPrograms& companions)
+    : messages_(messages),
+      DataFolder_(DataFolder),
+      addressee_(addressee),
+      companions_(companions) {}
+
+bool AddressBookSending::WriteSendData() {
   std::array<Text, 6> fields;
-  for (size_t k = 0; k < fields.size(); ++k) fields[k] = Text1[k]->text().toStdU32String();
+  for (size_t k = 0; k < fields.size(); ++k)
+    fields[k] = addressee_.Text1[k]->text().toStdU32String();
   std::array<Text, 2> honorifics;
   for (size_t k = 0; k < honorifics.size(); ++k)
-    honorifics[k] = ComboKeisyou[k]->currentText().toStdU32String();
-  const QString path = DataFolder + QStringLiteral("/add5r.sys");
+    honorifics[k] = addressee_.ComboKeisyou[k]->currentText().toStdU32String();
+  const QString path = DataFolder_ + QStringLiteral("/add5r.sys");
   if (WriteLines(path.toStdString(), SendDataLines(fields, honorifics))) return true;
-  ReportWriteFailure(services_.messages, path);
+  ReportWriteFailure(messages_, path);
   return false;
 }
 
 // Hands the addressee to the address book: the file first, whether or not the address book is
 // installed, then the address book started and told with Shift+F12. An address book only just
 // started is not listening yet and takes the file when it reads its files at start.
-void Form1::SendToAddressBook() {
+void AddressBookSending::SendToAddressBook() {
   if (!WriteSendData()) return;
-  const bool installed =
-      QFileInfo(ProgramFolder + u'/' + CompanionExecutable(Companion::Kasane)).isFile();
+  const bool installed = QFileInfo(companions_.ExecutablePath(Companion::Kasane)).isFile();
   // Says so when the address book is missing; a failed start is passed over.
-  StartCompanion(*this, Companion::Kasane, {QStringLiteral("pkapp5")});
+  companions_.StartCompanion(Companion::Kasane, {QStringLiteral("pkapp5")});
   if (installed) SendKeyMessage(kAddressBookCaption, QStringLiteral("123_1"));
 }
 

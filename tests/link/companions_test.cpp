@@ -28,14 +28,14 @@ TEST(Companions, AMissingCompanionIsNamedAndTheHomePageOffered) {
               QString::fromUtf8(c.first) + QStringLiteral("\r\n") + QString::fromUtf8(c.second) +
                   QStringLiteral("\r\nPelkora♪ホームページへアクセスしますか？"));
     world.messages.Expect(MessageAnswer::Yes);
-    EXPECT_FALSE(StartCompanion(*form, c.companion, {QStringLiteral("pkapp5")}));
+    EXPECT_FALSE(form->companionPrograms().StartCompanion(c.companion, {QStringLiteral("pkapp5")}));
     EXPECT_EQ(world.messages.shown.back().title, QStringLiteral("[Pelkora♪アプリ]"));
     EXPECT_EQ(world.messages.shown.back().icon, MessageIcon::Exclamation);
   }
   EXPECT_EQ(world.processes.opened.size(), 3);
   EXPECT_EQ(world.processes.opened.front(), HomePageAddress(world.folders.programFolder));
   world.messages.Expect(MessageAnswer::No);
-  StartCompanion(*form, Companion::Sumiko, {});
+  form->companionPrograms().StartCompanion(Companion::Sumiko, {});
   EXPECT_EQ(world.processes.opened.size(), 3);
   EXPECT_TRUE(world.processes.started.empty());
 }
@@ -46,7 +46,7 @@ TEST(Companions, AnInstalledCompanionStartsFromTheProgramFolderWithItsArguments)
                    "");
   auto form = world.Start();
   const QStringList arguments{Form1::kCaption + QStringLiteral(">>>1234567")};
-  EXPECT_TRUE(StartCompanion(*form, Companion::Kazeyomi, arguments));
+  EXPECT_TRUE(form->companionPrograms().StartCompanion(Companion::Kazeyomi, arguments));
   ASSERT_EQ(world.processes.started.size(), 1);
   EXPECT_EQ(world.processes.started.front().program,
             world.folders.programFolder + QStringLiteral("/pkyuuno"));

@@ -1,4 +1,5 @@
 #include <QListWidget>
+#include <QPalette>
 
 #include "app/form1.h"
 #include "app/pictures.h"
@@ -33,11 +34,26 @@ void Form1::BuildBatchPanel() {
 
   FileG = new QListWidget(PictureCom);
   ListNarabi = new QListWidget(PictureCom);
-  for (QListWidget* list : {FileG, ListNarabi}) {
-    list->hide();
-    connect(list, &QListWidget::currentRowChanged, this,
-            [this, list] { BatchSelectionChanged(list); });
-  }
+  FileG->hide();
+  ListNarabi->hide();
+}
+
+void Form1::EnterBatchMode() {
+  PictureCom->show();
+  PictureCom->raise();
+  QPalette sender = CheckS[1]->palette();
+  sender.setColor(QPalette::Window, PictureCom->palette().color(QPalette::Window));
+  CheckS[1]->setPalette(sender);
+  CheckS[1]->setAutoFillBackground(true);
+  CommandOption[6]->hide();
+  LabelVVer[1]->hide();
+  PictureOption->resize(PictureOption->width(), Mm(46));
+  PictureOption->show();
+  // The panel leaves in view the paper choices, the preview, the sender switch and the settings.
+  for (QWidget* shown :
+       {Picture1, static_cast<QWidget*>(Picture2), static_cast<QWidget*>(LabelYoko),
+        static_cast<QWidget*>(CheckS[1]), PictureOption})
+    shown->raise();
 }
 
 }  // namespace pk

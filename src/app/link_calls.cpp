@@ -1,0 +1,67 @@
+// The window's own names for the address-book link and the companion programs.
+#include "app/form1.h"
+#include "link/batch_records.h"
+#include "link/companions.h"
+#include "link/hand_over.h"
+#include "link/send_to_address_book.h"
+
+namespace pk {
+
+void Form1::WireLink() {
+  companions_ =
+      std::make_unique<CompanionPrograms>(services_.messages, services_.processes, ProgramFolder);
+  const BatchWidgets batch{{Text1, ComboKeisyou}, FileG, ListNarabi, LabelF15};
+  const BatchPlace place{BatchSource, FileGPath, previewHeld_};
+  batchRecords_ = std::make_unique<BatchRecords>(batch, place, [this] { RefreshPreview(); });
+  handOver_ = std::make_unique<HandOverReceiver>(
+      services_.messages, DataFolder, AddressBookFolder, *CheckS[0], batch, place, *companions_,
+      [this] { EnterBatchMode(); }, EndAtOnce);
+  addressBookSending_ = std::make_unique<AddressBookSending>(services_.messages, DataFolder,
+                                                             batch.addressee, *companions_);
+}
+
+void Form1::ChangeToProgramFolder() {
+  companions_->ChangeToProgramFolder();
+}
+
+void Form1::OpenHomePage() {
+  companions_->OpenHomePage();
+}
+
+void Form1::ReceiveHandOver() {
+  handOver_->ReceiveHandOver();
+}
+
+QListWidget* Form1::DrivingList() const {
+  return batchRecords_->DrivingList();
+}
+
+bool Form1::BatchSelectionChanged(QListWidget* list) {
+  return batchRecords_->BatchSelectionChanged(list);
+}
+
+bool Form1::LoadBatchRecord(const QString& name) {
+  return batchRecords_->LoadBatchRecord(name);
+}
+
+void Form1::PreviousRecord() {
+  batchRecords_->PreviousRecord();
+}
+
+void Form1::NextRecord() {
+  batchRecords_->NextRecord();
+}
+
+bool Form1::SelectBatchEntry(int i) {
+  return batchRecords_->SelectBatchEntry(i);
+}
+
+bool Form1::WriteSendData() {
+  return addressBookSending_->WriteSendData();
+}
+
+void Form1::SendToAddressBook() {
+  addressBookSending_->SendToAddressBook();
+}
+
+}  // namespace pk
