@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "app/control_values.h"
 #include "app/form1.h"
 #include "app/pictures.h"
 #include "core/data_folder.h"
@@ -13,6 +12,7 @@
 #include "core/version.h"
 #include "model/bounded_read.h"
 #include "model/handed_over.h"
+#include "model/qt_text.h"
 #include "platform/face_catalogue.h"
 #include "platform/folders.h"
 

@@ -4,7 +4,6 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "app/control_values.h"
 #include "core/paper_catalogue.h"
 #include "layout/drawing_surface.h"
 #include "link/batch_records.h"
@@ -12,9 +11,13 @@
 #include "link/hand_over.h"
 #include "link/send_to_address_book.h"
 #include "model/customer_barcodes.h"
+#include "model/qt_text.h"
 #include "model/window_caption.h"
 #include "platform/qt_text_shaper.h"
+#include "print/batch_print.h"
+#include "print/calibration.h"
 #include "print/form_prt.h"
+#include "print/print_job.h"
 #include "tools/key_messages.h"
 #include "tools/postal_code.h"
 #include "tools/saved_senders.h"
@@ -31,6 +34,7 @@ Form1::Form1(Services& services, const QStringList& arguments, QWidget* parent)
   Barcodes =
       std::make_unique<CustomerBarcodes>(DataFolder, services.shaper, services.messages, kCaption);
   CheckBarcode->setChecked(CustomerBarcodes::StoredSwitch());
+  WirePrint();
   WireReactions();
   WireToolbar();
   BuildWindowBehaviour();
@@ -88,9 +92,10 @@ WindowState Form1::State() const {
 }
 
 LayoutInput Form1::CurrentLayoutInput(Target target) const {
+  if (target == Target::Printer) return printJob_->PrintedLayoutInput();
   const WindowState state = State();
   return LayoutInputOf(state, target, {OriginX, OriginY, SenderShift, AddresseeSpanAdjust},
-                       target == Target::Printer ? printPaper_ : LayoutPaper{state.W, state.H});
+                       {state.W, state.H});
 }
 
 }  // namespace pk

@@ -28,12 +28,15 @@ class QListWidget;
 namespace pk {
 
 class AddressBookSending;
+class BatchPrint;
 class BatchRecords;
+class CalibrationPrint;
 class CompanionPrograms;
 class CustomerBarcodes;
 class HandOverReceiver;
 class DrawingSurface;
 class Printer;
+class PrintJob;
 struct PrintChoice;
 class FormPrt;
 class KeyMessages;
@@ -147,7 +150,7 @@ class Form1 : public QWidget {
   // Lets the renderer watch what the layouts draw on the preview page.
   void SetPreviewRecorder(DrawingSurface* recorder) { previewRecorder_ = recorder; }
   // The same for what the print job draws; the recorder passes each drawing on to the printer.
-  void SetPrintRecorder(DrawingSurface* recorder) { printRecorder_ = recorder; }
+  void SetPrintRecorder(DrawingSurface* recorder);
 
   // --- Printing ---
   // The page set-up for the writing direction: orientation, paper and the three origins.
@@ -166,6 +169,8 @@ class Form1 : public QWidget {
   // The print dialog, made once and then only shown and hidden.
   FormPrt& PrintDialog();
   PrintChoice ChoiceOfPrintDialog();
+  // The adjustment panel's test print and the corrections read off it.
+  CalibrationPrint& calibration() { return *calibration_; }
 
   // --- Writing direction and sender profiles ---
   void SwitchWritingDirection();
@@ -292,23 +297,18 @@ class Form1 : public QWidget {
   void BuildWindowBehaviour();
   QWidget* NextByEnter(QObject* from) const;
   void BuildSenderPanel();
-  // The stamp picture's place on the preview and the frame's inner width, in mm.
-  MmRect StampPlaceOnPreview() const;
-  double FrameWidthMm() const;
   // --- Address-book link and batch printing ---
   void BuildBatchPanel();
   void WireLink();
+  void WirePrint();
 
   Services& services_;
   DrawingSurface* previewRecorder_ = nullptr;
-  DrawingSurface* printRecorder_ = nullptr;
   double pageDotsPerMm_ = 0;
   // Set while a change of several fields is under way, which is redrawn once at its end.
   bool previewHeld_ = false;
   // Set while a batch prints.
   bool batchPrinting_ = false;
-  // The paper the layouts print on, as the last page set-up chose it.
-  LayoutPaper printPaper_;
   std::unique_ptr<FormPrt> formPrt_;
   bool shutDown_ = false;
   double stampColour_ = 0;
@@ -323,6 +323,9 @@ class Form1 : public QWidget {
   std::unique_ptr<BatchRecords> batchRecords_;
   std::unique_ptr<HandOverReceiver> handOver_;
   std::unique_ptr<AddressBookSending> addressBookSending_;
+  std::unique_ptr<PrintJob> printJob_;
+  std::unique_ptr<BatchPrint> batchPrint_;
+  std::unique_ptr<CalibrationPrint> calibration_;
 };
 
 }  // namespace pk

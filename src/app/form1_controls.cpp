@@ -3,11 +3,11 @@
 #include <QPalette>
 
 #include "app/adjustment_cell.h"
-#include "app/control_values.h"
 #include "app/form1.h"
 #include "app/pictures.h"
 #include "app/selecting_line_edit.h"
 #include "core/paper_catalogue.h"
+#include "model/qt_text.h"
 
 namespace pk {
 namespace {

@@ -1,9 +1,9 @@
 
-#include "app/control_values.h"
 #include "app/form1.h"
 #include "app/pictures.h"
 #include "core/paper_catalogue.h"
 #include "model/paper_choice.h"
+#include "model/qt_text.h"
 #include "platform/message_box.h"
 
 namespace pk {

@@ -1,10 +1,10 @@
-#include "app/control_values.h"
 #include "app/form1.h"
 #include "core/file_bounds.h"
 #include "core/line_file.h"
 #include "core/sender_profile.h"
 #include "model/bounded_read.h"
 #include "model/file_messages.h"
+#include "model/qt_text.h"
 
 namespace pk {
 

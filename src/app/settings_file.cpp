@@ -3,7 +3,6 @@
 #include <QPalette>
 #include <cmath>
 
-#include "app/control_values.h"
 #include "app/form1.h"
 #include "core/file_bounds.h"
 #include "core/line_file.h"
@@ -11,6 +10,7 @@
 #include "core/paper_catalogue.h"
 #include "model/bounded_read.h"
 #include "model/file_messages.h"
+#include "model/qt_text.h"
 #include "model/stored_values.h"
 
 namespace pk {

@@ -1,18 +1,10 @@
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QUrl>
 
 #include "app/form1.h"
-#include "core/paper_catalogue.h"
 #include "link/companions.h"
-#include "model/file_messages.h"
-#include "model/print_choice.h"
 #include "platform/message_box.h"
-#include "platform/printer.h"
 #include "platform/processes.h"
-#include "print/calibration.h"
-#include "print/form_prt.h"
 #include "tools/companion_calls.h"
 #include "tools/key_messages.h"
 #include "tools/postal_code.h"
@@ -57,7 +49,6 @@ void Form1::WireToolbar() {
       StampPlace{StampPicture, Image1Place, PreviewScale}, Companions(),
       [this] { LabelStmCoClick(); });
   BuildSenderPanel();
-  connect(CommandCalibrate, &QToolButton::clicked, this, [this] { CalibrationCommand(*this); });
 }
 
 void Form1::CommandOptionMouseUp(int index, Qt::MouseButton button, Qt::KeyboardModifiers shift) {
@@ -109,37 +100,6 @@ void Form1::CommandOptionMouseUp(int index, Qt::MouseButton button, Qt::Keyboard
     default:
       break;
   }
-}
-
-FormPrt& Form1::PrintDialog() {
-  if (!formPrt_) {
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    formPrt_ = std::make_unique<FormPrt>(services_, DataFolder, program, this);
-  }
-  return *formPrt_;
-}
-
-PrintChoice Form1::ChoiceOfPrintDialog() {
-  FormPrt& dialog = PrintDialog();
-  PrintChoice choice;
-  choice.feedMode = dialog.FeedMode();
-  choice.feedEntry = dialog.ComboPSL->currentText();
-  choice.postcardCode = dialog.PostcardPaperCode().toInt();
-  choice.copies = dialog.Copies();
-  return choice;
-}
-
-void Form1::PrintCommand() {
-  if (PaperIndex() == kSquareEnvelope2) {
-    PictureMSG->show();
-    PictureMSG->raise();
-  }
-  FormPrt& dialog = PrintDialog();
-  dialog.TextPrt->setEnabled(true);
-  if (!dialog.ShowModal()) return;
-  Printer printer(services_.shaper, dialog.CurrentPrinter(), dialog.CurrentPapers(),
-                  dialog.CurrentDriverSettings());
-  if (!PrintAddress(printer, ChoiceOfPrintDialog())) ReportPrintFailure(services_.messages);
 }
 
 }  // namespace pk

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/number_text.h"
 #include "core/text.h"
 
 namespace pk {
@@ -9,6 +10,11 @@ namespace pk {
 // A text of the model as Qt holds it.
 inline QString ToQString(TextView text) {
   return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The number at the start of a control's text, 0 when it has none.
+inline double LeadingNumberOf(const QString& text) {
+  return LeadingNumber(text.toStdU32String());
 }
 
 }  // namespace pk

@@ -1,3 +1,5 @@
+#include "print/batch_print.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -8,14 +10,12 @@
 #include <QToolButton>
 #include <memory>
 
-#include "app/control_values.h"
-#include "app/form1.h"
+#include "link/batch_records.h"
 #include "model/batch_run.h"
-#include "model/card_print.h"
 #include "model/file_messages.h"
 #include "model/print_choice.h"
-#include "platform/folders.h"
-#include "platform/message_box.h"
+#include "model/qt_text.h"
+#include "model/window_caption.h"
 #include "platform/printer.h"
 #include "print/form_prt.h"
 
@@ -27,10 +27,10 @@ namespace {
 // load and its print.
 class BatchProgress : public QObject {
  public:
-  BatchProgress(Form1& form, int total) : total_(total) {
-    if (!form.isVisible()) return;
-    dialog_ = std::make_unique<QProgressDialog>(&form);
-    dialog_->setWindowTitle(Form1::kCaption);
+  BatchProgress(QWidget& window, int total) : total_(total) {
+    if (!window.isVisible()) return;
+    dialog_ = std::make_unique<QProgressDialog>(&window);
+    dialog_->setWindowTitle(WindowCaption());
     dialog_->setCancelButton(nullptr);
     dialog_->setRange(0, total);
     dialog_->setMinimumDuration(500);
@@ -74,9 +74,20 @@ class BatchProgress : public QObject {
 
 }  // namespace
 
-void Form1::PrintBatch() {
-  FormPrt& dialog = PrintDialog();
-  const int n = FileG->count();
+BatchPrint::BatchPrint(QWidget& window, Services& services, const QListWidget& FileG,
+                       BatchRecords& records, PrintJob& job, OriginsPlace origins,
+                       bool& batchPrinting, std::function<void()> refreshPreview)
+    : window_(window),
+      services_(services),
+      FileG_(FileG),
+      records_(records),
+      job_(job),
+      origins_(origins),
+      batchPrinting_(batchPrinting),
+      refreshPreview_(std::move(refreshPreview)) {}
+
+void BatchPrint::PrintBatch(FormPrt& dialog) {
+  const int n = FileG_.count();
   dialog.groupCount = n;
   dialog.TextPrt->hide();
   for (QToolButton* arrow : dialog.CommandC) arrow->hide();
@@ -89,47 +100,46 @@ void Form1::PrintBatch() {
 
   Printer printer(services_.shaper, dialog.CurrentPrinter(), dialog.CurrentPapers(),
                   dialog.CurrentDriverSettings());
-  if (PrintBatchRun(printer, ChoiceOfPrintDialog(), LeadingNumberOf(dialog.TextSE[0]->text()),
+  if (PrintBatchRun(printer, dialog.Choice(), LeadingNumberOf(dialog.TextSE[0]->text()),
                     LeadingNumberOf(dialog.TextSE[1]->text())) == BatchOutcome::Failed)
     ReportPrintFailure(services_.messages);
 }
 
-Form1::BatchOutcome Form1::PrintBatchRun(Printer& printer, const PrintChoice& choice, double first,
-                                         double last) {
-  QListWidget* driving = DrivingList();
+BatchOutcome BatchPrint::PrintBatchRun(Printer& printer, const PrintChoice& choice, double first,
+                                       double last) {
+  QListWidget* driving = records_.DrivingList();
   std::unique_ptr<BatchProgress> progress;
   // Each load redraws the preview, which sets these for the preview; every record prints as the
   // set-up laid the page out.
   LayoutOrigins kept;
   BatchRun run;
-  run.groupCount = FileG->count();
+  run.groupCount = FileG_.count();
   run.entry = [driving](int i) -> std::optional<QString> {
     const QListWidgetItem* entry = driving->item(i);
     if (entry == nullptr) return std::nullopt;
     return entry->text();
   };
   run.setUp = [&](int records) {
-    if (NewPageMarkerExists(services_.folders.DriveRoot())) printer.NewPage();
-    SetUpPrinter(printer, choice);
-    kept = {OriginX, OriginY, SenderShift, AddresseeSpanAdjust};
-    progress = std::make_unique<BatchProgress>(*this, records);
+    job_.StartRun(printer, choice);
+    kept = origins_.Value();
+    progress = std::make_unique<BatchProgress>(window_, records);
   };
   run.load = [&](int i) {
-    const bool loaded = SelectBatchEntry(i);
-    OriginX = kept.OriginX;
-    OriginY = kept.OriginY;
-    SenderShift = kept.SenderShift;
+    const bool loaded = records_.SelectBatchEntry(i);
+    origins_.OriginX = kept.OriginX;
+    origins_.OriginY = kept.OriginY;
+    origins_.SenderShift = kept.SenderShift;
     return loaded;
   };
-  run.printCard = [&] { PrintOneAddress(printer, choice.copies); };
+  run.printCard = [&] { job_.PrintOneAddress(printer, choice.copies); };
   run.advance = [&](int done) { progress->Advance(done); };
   BatchOutcome outcome;
   {
     const QScopedValueRollback printing(batchPrinting_, true);
-    outcome =
-        PrintBatchRecords(printer, run, choice.copies, first, last, services_.messages, kCaption);
+    outcome = PrintBatchRecords(printer, run, choice.copies, first, last, services_.messages,
+                                WindowCaption());
   }
-  RefreshPreview();
+  refreshPreview_();
   return outcome;
 }
 

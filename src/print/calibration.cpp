@@ -1,46 +1,58 @@
 #include "print/calibration.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/form1.h"
 #include "core/calibration_sheet.h"
 #include "core/number_text.h"
 #include "core/paper_catalogue.h"
 #include "layout/calibration_drawing.h"
 #include "model/file_messages.h"
 #include "model/print_choice.h"
+#include "model/window_caption.h"
 #include "platform/printer.h"
 #include "print/form_prt.h"
 
 namespace pk {
 
-bool PrintCalibrationSheet(Form1& form, Printer& printer, const PrintChoice& choice) {
+CalibrationPrint::CalibrationPrint(QWidget& window, Services& services,
+                                   const CalibrationWidgets& widgets, PrintJob& job,
+                                   WindowCalls calls)
+    : window_(window),
+      services_(services),
+      widgets_(widgets),
+      job_(job),
+      calls_(std::move(calls)) {}
+
+bool CalibrationPrint::PrintCalibrationSheet(Printer& printer, const PrintChoice& choice) {
   // The same redraw and set-up as a card: the corrections of the current paper, the origins of
   // the feed mode.
-  form.RefreshPreview();
-  form.SetUpPrinter(printer, choice);
-  form.TakeCurrentAdjustment();
+  calls_.refreshPreview();
+  job_.SetUpPrinter(printer, choice);
+  calls_.takeCurrentAdjustment();
   printer.StartPage();
-  const bool vertical = form.Combo1->currentIndex() == Form1::Combo1Vertical;
-  DrawCalibrationSheet(printer, form.CurrentLayoutInput(Target::Printer), vertical);
+  const bool vertical = widgets_.Combo1->currentIndex() == kVertical;
+  DrawCalibrationSheet(printer, job_.PrintedLayoutInput(), vertical);
   return printer.EndDoc();
 }
 
-void ApplyCalibration(Form1& form, double top, double left) {
-  const int i = form.PaperIndex();
+void CalibrationPrint::ApplyCalibration(double top, double left) {
+  const int i = widgets_.ComboP->currentIndex();
   if (i < 0 || i >= kPaperCount) return;
-  for (auto [cell, read] : {std::pair{form.TextPt[i], top}, std::pair{form.TextPy[i], left}})
+  const auto row = static_cast<size_t>(i);
+  for (auto [cell, read] :
+       {std::pair{widgets_.TextPt[row], top}, std::pair{widgets_.TextPy[row], left}})
     cell->setText(QString::fromStdU32String(
         MovedCorrection(LeadingNumber(cell->text().toStdU32String()), read)));
 }
 
 std::optional<CalibrationReading> AskCalibrationReading(QWidget* parent) {
   QDialog dialog(parent);
-  dialog.setWindowTitle(Form1::kCaption);
+  dialog.setWindowTitle(WindowCaption());
   auto* layout = new QFormLayout(&dialog);
   layout->addRow(new QLabel(QStringLiteral("試し印刷の紙に残った、いちばん外側の目盛りの数字を"
                                            "入力して下さい。"),
@@ -64,18 +76,17 @@ std::optional<CalibrationReading> AskCalibrationReading(QWidget* parent) {
   return CalibrationReading{number(top), number(left)};
 }
 
-void CalibrationCommand(Form1& form) {
-  FormPrt& dialog = form.PrintDialog();
+void CalibrationPrint::CalibrationCommand(FormPrt& dialog) {
   dialog.TextPrt->setEnabled(true);
   if (!dialog.ShowModal()) return;
-  Printer printer(form.services().shaper, dialog.CurrentPrinter(), dialog.CurrentPapers(),
+  Printer printer(services_.shaper, dialog.CurrentPrinter(), dialog.CurrentPapers(),
                   dialog.CurrentDriverSettings());
-  if (!PrintCalibrationSheet(form, printer, form.ChoiceOfPrintDialog())) {
-    ReportPrintFailure(form.services().messages);
+  if (!PrintCalibrationSheet(printer, dialog.Choice())) {
+    ReportPrintFailure(services_.messages);
     return;
   }
-  if (const auto reading = AskCalibrationReading(&form))
-    ApplyCalibration(form, reading->top, reading->left);
+  if (const auto reading = AskCalibrationReading(&window_))
+    ApplyCalibration(reading->top, reading->left);
 }
 
 }  // namespace pk

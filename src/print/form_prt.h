@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 
+#include "model/print_choice.h"
 #include "platform/printers.h"
 #include "platform/services.h"
 
@@ -76,6 +77,8 @@ class FormPrt : public QDialog {
   int FeedMode() const;
   // The copies to print: the copies box's value to the nearest whole number, at least 1.
   int Copies() const;
+  // What the dialog chose for a run: the feed entry, the printer's postcard code, the copies.
+  PrintChoice Choice() const;
 
   // Millimetres of the dialog to device-independent pixels.
   int Mm(double millimetres) const;

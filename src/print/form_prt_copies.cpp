@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/control_values.h"
+#include "model/qt_text.h"
 #include "print/form_prt.h"
 
 namespace pk {

@@ -4,13 +4,13 @@
 #include <QStringList>
 #include <cmath>
 
-#include "app/control_values.h"
 #include "core/file_bounds.h"
 #include "core/line_file.h"
 #include "core/print_settings.h"
 #include "model/bounded_read.h"
 #include "model/file_messages.h"
 #include "model/print_choice.h"
+#include "model/qt_text.h"
 #include "platform/message_box.h"
 #include "print/form_prt.h"
 #include "print/printer_properties.h"
@@ -104,6 +104,15 @@ QString FormPrt::PostcardPaperCode() const {
 
 int FormPrt::FeedMode() const {
   return ComboPSL->currentIndex();
+}
+
+PrintChoice FormPrt::Choice() const {
+  PrintChoice choice;
+  choice.feedMode = FeedMode();
+  choice.feedEntry = ComboPSL->currentText();
+  choice.postcardCode = PostcardPaperCode().toInt();
+  choice.copies = Copies();
+  return choice;
 }
 
 void FormPrt::ClosePrintDialog(int result) {

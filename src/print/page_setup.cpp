@@ -1,22 +1,25 @@
-#include "app/form1.h"
+#include <QComboBox>
+#include <QLabel>
+
 #include "model/card_print.h"
 #include "model/customer_barcodes.h"
 #include "platform/printer.h"
+#include "print/print_job.h"
 
 namespace pk {
 
-void Form1::SetUpPrinter(Printer& printer, const PrintChoice& choice) {
-  Barcodes->StartRun();
-  const PrintSetUp setUp = SetUpPage(printer, State(), choice);
-  OriginX = setUp.origins.OriginX;
-  OriginY = setUp.origins.OriginY;
-  SenderShift = setUp.origins.SenderShift;
+void PrintJob::SetUpPrinter(Printer& printer, const PrintChoice& choice) {
+  barcodes_.StartRun();
+  const PrintSetUp setUp = SetUpPage(printer, calls_.state(), choice);
+  origins_.OriginX = setUp.origins.OriginX;
+  origins_.OriginY = setUp.origins.OriginY;
+  origins_.SenderShift = setUp.origins.SenderShift;
   printPaper_ = setUp.paper;
   // The stamp picture, and for the landscape page of vertical writing its quarter turn
   // anticlockwise.
-  if (!Image1->isHidden()) {
-    Picture3 = StampPicture;
-    if (Combo1->currentIndex() == Combo1Vertical) Picture4 = Picture3.Turned();
+  if (!widgets_.Image1->isHidden()) {
+    stamp_.Picture3 = stamp_.StampPicture;
+    if (widgets_.Combo1->currentIndex() == kVertical) stamp_.Picture4 = stamp_.Picture3.Turned();
   }
 }
 

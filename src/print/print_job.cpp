@@ -1,42 +1,83 @@
-#include "app/form1.h"
+#include "print/print_job.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
 #include "model/card_print.h"
+#include "model/file_messages.h"
 #include "platform/folders.h"
 #include "platform/printer.h"
+#include "print/form_prt.h"
 
 namespace pk {
 
-void Form1::PrintOneAddress(Printer& printer, int copies) {
-  TakeCurrentAdjustment();
+PrintJob::PrintJob(QWidget& window, Services& services, const PrintWidgets& widgets,
+                   OriginsPlace origins, PrintedStampPlace stamp, Measurers& measurers,
+                   CustomerBarcodes& barcodes, WindowCalls calls)
+    : window_(window),
+      services_(services),
+      widgets_(widgets),
+      origins_(origins),
+      stamp_(stamp),
+      measurers_(measurers),
+      barcodes_(barcodes),
+      calls_(std::move(calls)) {}
+
+void PrintJob::PrintCommand(FormPrt& dialog) {
+  dialog.TextPrt->setEnabled(true);
+  if (!dialog.ShowModal()) return;
+  Printer printer(services_.shaper, dialog.CurrentPrinter(), dialog.CurrentPapers(),
+                  dialog.CurrentDriverSettings());
+  if (!PrintAddress(printer, dialog.Choice())) ReportPrintFailure(services_.messages);
+}
+
+bool PrintJob::PrintAddress(Printer& printer, const PrintChoice& choice) {
+  // The printed layouts draw the texts and sizes this redraw leaves in the measurers.
+  calls_.refreshPreview();
+  StartRun(printer, choice);
+  PrintOneAddress(printer, choice.copies);
+  return printer.EndDoc();
+}
+
+void PrintJob::StartRun(Printer& printer, const PrintChoice& choice) {
+  if (NewPageMarkerExists(services_.folders.DriveRoot())) printer.NewPage();
+  SetUpPrinter(printer, choice);
+}
+
+void PrintJob::PrintOneAddress(Printer& printer, int copies) {
+  calls_.takeCurrentAdjustment();
   PrintCopies(printer, copies);
 }
 
-// Positions on the preview count from the frame's inner corner, where the paper's image lies.
-MmRect Form1::StampPlaceOnPreview() const {
-  const double mm = PixelsPerMm();
-  const QRect inner = Picture2->contentsRect();
-  return {(Image1->x() - inner.left()) / mm, (Image1->y() - inner.top()) / mm, Image1->width() / mm,
-          Image1->height() / mm};
-}
-
-double Form1::FrameWidthMm() const {
-  return Picture2->contentsRect().width() / PixelsPerMm();
-}
-
-void Form1::PrintCopies(Printer& printer, int copies) {
-  const PrintSetUp setUp{{OriginX, OriginY, SenderShift, AddresseeSpanAdjust}, printPaper_};
-  const PrintedStamp stamp{Picture3, Picture4, StampPlaceOnPreview(), FrameWidthMm()};
+void PrintJob::PrintCopies(Printer& printer, int copies) {
+  const PrintSetUp setUp{origins_.Value(), printPaper_};
+  const PrintedStamp stamp{stamp_.Picture3, stamp_.Picture4, StampPlaceOnPreview(), FrameWidthMm()};
   DrawingSurface& surface = printRecorder_ != nullptr ? *printRecorder_ : printer;
-  PrintCard(printer, surface, State(), setUp, copies, measurers, *Barcodes,
-            Image1->isHidden() ? nullptr : &stamp);
+  PrintCard(printer, surface, calls_.state(), setUp, copies, measurers_, barcodes_,
+            widgets_.Image1->isHidden() ? nullptr : &stamp);
 }
 
-bool Form1::PrintAddress(Printer& printer, const PrintChoice& choice) {
-  // The printed layouts draw the texts and sizes this redraw leaves in the measurers.
-  RefreshPreview();
-  if (NewPageMarkerExists(services_.folders.DriveRoot())) printer.NewPage();
-  SetUpPrinter(printer, choice);
-  PrintOneAddress(printer, choice.copies);
-  return printer.EndDoc();
+LayoutInput PrintJob::PrintedLayoutInput() const {
+  return LayoutInputOf(calls_.state(), Target::Printer, origins_.Value(), printPaper_);
+}
+
+// As the window measures its millimetres.
+double PrintJob::PixelsPerMm() const {
+  return window_.logicalDpiX() / 25.4;
+}
+
+// Positions on the preview count from the frame's inner corner, where the paper's image lies.
+MmRect PrintJob::StampPlaceOnPreview() const {
+  const double mm = PixelsPerMm();
+  const QRect inner = widgets_.Picture2->contentsRect();
+  const QLabel& picture = *widgets_.Image1;
+  return {(picture.x() - inner.left()) / mm, (picture.y() - inner.top()) / mm, picture.width() / mm,
+          picture.height() / mm};
+}
+
+double PrintJob::FrameWidthMm() const {
+  return widgets_.Picture2->contentsRect().width() / PixelsPerMm();
 }
 
 }  // namespace pk

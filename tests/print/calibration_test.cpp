@@ -76,7 +76,7 @@ class Calibration : public testing::Test {
     PrintChoice choice;
     choice.feedMode = 1;  // Auto-2: the paper in the middle of an A4 page
     choice.feedEntry = QStringLiteral("000 Auto-2");
-    EXPECT_TRUE(PrintCalibrationSheet(*form, printer, choice));
+    EXPECT_TRUE(form->calibration().PrintCalibrationSheet(printer, choice));
     EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
                                 {"-r", "300", "-gray", "-png", "-singlefile", pdf, png}),
               0);
@@ -101,7 +101,7 @@ TEST_F(Calibration, TheNumbersReadOffAShiftedPageCancelTheShift) {
   EXPECT_DOUBLE_EQ(read.top, 1.5);
   EXPECT_DOUBLE_EQ(read.left, -2);
 
-  ApplyCalibration(*form, read.top, read.left);
+  form->calibration().ApplyCalibration(read.top, read.left);
   EXPECT_EQ(form->TextPt[kLongEnvelope3]->text(), QStringLiteral("1.5"));
   EXPECT_EQ(form->TextPy[kLongEnvelope3]->text(), QStringLiteral("-2"));
   const QImage second = PrintSheet();
@@ -131,7 +131,7 @@ TEST_F(Calibration, TheTypedNumbersMoveTheCurrentPapersCorrections) {
   ASSERT_TRUE(reading.has_value());
   EXPECT_DOUBLE_EQ(reading->top, 2.5);
   EXPECT_DOUBLE_EQ(reading->left, -3);
-  ApplyCalibration(*form, reading->top, reading->left);
+  form->calibration().ApplyCalibration(reading->top, reading->left);
   EXPECT_EQ(form->TextPt[kLongEnvelope3]->text(), QStringLiteral("1.5"));
   EXPECT_EQ(form->TextPy[kLongEnvelope3]->text(), QStringLiteral("-3"));
   EXPECT_EQ(form->TextIchi[0]->text(), QStringLiteral("1.5"));

@@ -1,0 +1,79 @@
+// The window's own names for the print dialog, the print run, batch printing and the calibration
+// sheet.
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "app/form1.h"
+#include "core/paper_catalogue.h"
+#include "print/batch_print.h"
+#include "print/calibration.h"
+#include "print/form_prt.h"
+#include "print/print_job.h"
+
+namespace pk {
+
+void Form1::WirePrint() {
+  const WindowCalls calls{[this] { return State(); }, [this] { RefreshPreview(); },
+                          [this] { TakeCurrentAdjustment(); }};
+  const OriginsPlace origins{OriginX, OriginY, SenderShift, AddresseeSpanAdjust};
+  printJob_ = std::make_unique<PrintJob>(
+      *this, services_, PrintWidgets{Combo1, Picture2, Image1}, origins,
+      PrintedStampPlace{StampPicture, Picture3, Picture4}, measurers, *Barcodes, calls);
+  batchPrint_ = std::make_unique<BatchPrint>(*this, services_, *FileG, *batchRecords_, *printJob_,
+                                             origins, batchPrinting_, [this] { RefreshPreview(); });
+  calibration_ = std::make_unique<CalibrationPrint>(
+      *this, services_, CalibrationWidgets{Combo1, ComboP, TextPt, TextPy}, *printJob_, calls);
+  connect(CommandCalibrate, &QToolButton::clicked, this,
+          [this] { calibration_->CalibrationCommand(PrintDialog()); });
+}
+
+FormPrt& Form1::PrintDialog() {
+  if (!formPrt_) {
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    formPrt_ = std::make_unique<FormPrt>(services_, DataFolder, program, this);
+  }
+  return *formPrt_;
+}
+
+PrintChoice Form1::ChoiceOfPrintDialog() {
+  return PrintDialog().Choice();
+}
+
+void Form1::PrintCommand() {
+  if (PaperIndex() == kSquareEnvelope2) {
+    PictureMSG->show();
+    PictureMSG->raise();
+  }
+  printJob_->PrintCommand(PrintDialog());
+}
+
+bool Form1::PrintAddress(Printer& printer, const PrintChoice& choice) {
+  return printJob_->PrintAddress(printer, choice);
+}
+
+void Form1::SetUpPrinter(Printer& printer, const PrintChoice& choice) {
+  printJob_->SetUpPrinter(printer, choice);
+}
+
+void Form1::PrintOneAddress(Printer& printer, int copies) {
+  printJob_->PrintOneAddress(printer, copies);
+}
+
+void Form1::PrintCopies(Printer& printer, int copies) {
+  printJob_->PrintCopies(printer, copies);
+}
+
+void Form1::SetPrintRecorder(DrawingSurface* recorder) {
+  printJob_->SetPrintRecorder(recorder);
+}
+
+void Form1::PrintBatch() {
+  batchPrint_->PrintBatch(PrintDialog());
+}
+
+Form1::BatchOutcome Form1::PrintBatchRun(Printer& printer, const PrintChoice& choice, double first,
+                                         double last) {
+  return batchPrint_->PrintBatchRun(printer, choice, first, last);
+}
+
+}  // namespace pk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "model/batch_run.h"
+#include "platform/services.h"
+#include "print/print_job.h"
+
+class QListWidget;
+class QWidget;
+
+namespace pk {
+
+class BatchRecords;
+class FormPrt;
+class Printer;
+struct PrintChoice;
+
+// Batch printing: one print dialog, one page set-up and one document for a range of the group's
+// records, each selected in the batch's driving list (which loads and redraws it) and printed.
+class BatchPrint {
+ public:
+  // `window` is the progress window's parent; `batchPrinting` is set while a batch prints.
+  BatchPrint(QWidget& window, Services& services, const QListWidget& FileG, BatchRecords& records,
+             PrintJob& job, OriginsPlace origins, bool& batchPrinting,
+             std::function<void()> refreshPreview);
+
+  // The batch panel's print button, with its range of records in `dialog`.
+  void PrintBatch(FormPrt& dialog);
+  // Records first to last (counted from 1) of the driving list on one document of `printer`.
+  BatchOutcome PrintBatchRun(Printer& printer, const PrintChoice& choice, double first,
+                             double last);
+
+ private:
+  QWidget& window_;
+  Services& services_;
+  const QListWidget& FileG_;
+  BatchRecords& records_;
+  PrintJob& job_;
+  OriginsPlace origins_;
+  bool& batchPrinting_;
+  std::function<void()> refreshPreview_;
+};
+
+}  // namespace pk
