@@ -168,7 +168,6 @@ class Form1 : public QWidget {
   void PrintCommand();
   // The print dialog, made once and then only shown and hidden.
   FormPrt& PrintDialog();
-  PrintChoice ChoiceOfPrintDialog();
   // The adjustment panel's test print and the corrections read off it.
   CalibrationPrint& calibration() { return *calibration_; }
 

@@ -35,10 +35,6 @@ FormPrt& Form1::PrintDialog() {
   return *formPrt_;
 }
 
-PrintChoice Form1::ChoiceOfPrintDialog() {
-  return PrintDialog().Choice();
-}
-
 void Form1::PrintCommand() {
   if (PaperIndex() == kSquareEnvelope2) {
     PictureMSG->show();
