@@ -30,7 +30,7 @@ std::vector<std::string_view> TakenLines(std::string_view bytes, size_t count) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 3) return 0;
-  const pk::LineBounds bounds{data[0] * 64u, data[1] * 8u, data[2] % 16u};
+  const pk::LineBounds bounds{size_t{data[0]} * 64, size_t{data[1]} * 8, data[2] % 16u};
   const std::string_view bytes = pk::Bytes(data + 3, size - 3);
   const auto path = pk::WriteInput("lines.txt", bytes);
 

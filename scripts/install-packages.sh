@@ -10,7 +10,7 @@ packages=(
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth poppler-utils
   skkdic-extra xdotool dbus-x11 ibus ibus-mozc qt6-translations-l10n
-  clang-14 libclang-rt-14-dev
+  clang-14 libclang-rt-14-dev clang-tidy-14
   cups cups-client cups-bsd printer-driver-cups-pdf
 )
 

@@ -13,7 +13,7 @@ namespace pk {
 enum class ImportEncoding { Utf8, Utf8WithBom, Cp932 };
 
 // A list of contacts is a few megabytes at most: 10,000 rows of a spreadsheet are about 2 MB.
-inline constexpr size_t kImportFileCap = 16 * 1024 * 1024;
+inline constexpr size_t kImportFileCap = size_t{16} * 1024 * 1024;
 
 enum class ImportTextError {
   TooLarge,       // over kImportFileCap

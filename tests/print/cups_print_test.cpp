@@ -70,7 +70,7 @@ class CupsPrint : public testing::Test {
     while (waited.elapsed() < 60000) {
       for (const QString& name : Spooled()) {
         if (before.contains(name)) continue;
-        const PdfPage page = ReadPdf((kSpool + u'/' + name).toStdString());
+        PdfPage page = ReadPdf((kSpool + u'/' + name).toStdString());
         for (const PdfWord& word : page.words)
           if (word.text.contains(marker)) return page;
       }
