@@ -44,15 +44,16 @@ struct Bench : pk::bench::BenchServices {
     const char* reading[] = {"やまだ", "さとう", "すずき",   "たかはし",
                              "たなか", "いとう", "わたなべ", "なかむら"};
     for (int i = 0; i < kRecords; ++i) {
-      const std::string n = std::to_string(i);
-      const std::string text = std::to_string(100 + (i * 7919) % 900) + "-0001\r\n東京都港区芝" +
-                               n + "-1\r\n\r\n\r\n" + family[i % 8] + "太郎" + n +
-                               "\r\n\r\nYomi1=" + reading[(i * 3) % 8] + n +
-                               "\r\nStatus2027=送付済\r\n[TextEnd]\r\n\r\n-\r\n";
+      const QString text =
+          QStringLiteral(
+              "%1-0001\r\n東京都港区芝%2-1\r\n\r\n\r\n%3太郎%2\r\n\r\nYomi1=%4%2\r\n"
+              "Status2027=送付済\r\n[TextEnd]\r\n\r\n-\r\n")
+              .arg(QString::number(100 + (i * 7919) % 900), QString::number(i),
+                   QString::fromUtf8(family[i % 8]), QString::fromUtf8(reading[(i * 3) % 8]));
       std::ofstream(
           QStringLiteral("%1/■%2").arg(group).arg(i + 1, 5, 10, QLatin1Char('0')).toStdString(),
           std::ios::binary)
-          << pk::EncodeCp932(QString::fromStdString(text).toStdU32String());
+          << pk::EncodeCp932(text.toStdU32String());
     }
     window = std::make_unique<pk::KasaneWindow>(
         pk::BookServices{messages, scratchFolders, processes}, book, 2027);

@@ -44,6 +44,7 @@ std::vector<Line> PostcardLines(double dx, double dy, double boxCorrection) {
   std::vector<Line> lines;
   const Text digits[] = {U"１", U"２", U"３", U"４", U"５", U"６", U"７"};
   const double lefts[] = {51, 58, 65, 72.66, 79.32, 85.98, 92.64};
+  lines.reserve(std::size(digits));
   for (int k = 0; k < 7; ++k)
     lines.push_back({digits[k], dx + lefts[k] - boxCorrection, dy + 12.5, 15});
   const double x0 = dx + 27.2416;
