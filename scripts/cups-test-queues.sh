@@ -5,6 +5,7 @@
 #
 #   pktovari-pdf       the CUPS-PDF driver as Debian ships it
 #   pktovari-postcard  the same driver with an added 100 x 148 mm page "Postcard", its default
+#   pktovari-refusing  the CUPS-PDF driver on a queue that refuses every job, as a stopped one does
 #
 # cups-pdf writes each job as job_<id>-<title>...pdf into PKTOVARI_PDF_FOLDER (this cups-pdf may
 # add a tail after the title; the job number at the start is what to go by). The last line of the
@@ -102,5 +103,9 @@ add_queue() {
 }
 add_queue pktovari-pdf "$cups_pdf_ppd"
 add_queue pktovari-postcard "$postcard_ppd"
+if ! lpstat -a pktovari-refusing 2>/dev/null | grep -q "not accepting requests"; then
+  lpadmin -p pktovari-refusing -E -v cups-pdf:/ -P "$cups_pdf_ppd"
+  cupsreject -r "refused for the tests" pktovari-refusing
+fi
 
 echo "export PKTOVARI_PDF_FOLDER=$pdf_folder"

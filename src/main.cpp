@@ -4,13 +4,13 @@
 #include "app/form1.h"
 #include "platform/face_catalogue.h"
 #include "platform/folders.h"
-#include "platform/message_box.h"
 #include "platform/printers.h"
 #include "platform/processes.h"
 #include "platform/qt_text_shaper.h"
 #include "platform/qt_translation.h"
 #include "platform/termination_signals.h"
 #include "platform/ui_font.h"
+#include "platform/widgets/qt_message_box.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

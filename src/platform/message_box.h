@@ -24,10 +24,4 @@ class MessageBox {
   virtual MessageAnswer Show(const Message& message) = 0;
 };
 
-// Modal message boxes on the screen.
-class QtMessageBox : public MessageBox {
- public:
-  MessageAnswer Show(const Message& message) override;
-};
-
 }  // namespace pk

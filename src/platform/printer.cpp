@@ -2,12 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPageLayout>
 #include <QPageSize>
-#include <QPrintEngine>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <filesystem>
@@ -19,69 +18,81 @@ namespace pk {
 namespace {
 
 constexpr double kMmPerInch = 25.4;
-// The property by which Qt's own print dialog passes a driver's options to its CUPS print engine.
-constexpr auto kCupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+// The resolution the document is drawn at, a high-resolution printer's.
+constexpr int kDotsPerInch = 1200;
+
+QPageSize PageOf(const PrinterPaper& paper) {
+  return QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter, paper.name,
+                   QPageSize::ExactMatch);
+}
+
+// The driver's own paper for a page: the one of the same key, else of the same size.
+const PrinterPaper* DriverPaper(const QList<PrinterPaper>& papers, const QPageSize& page,
+                                const QByteArray& key) {
+  auto same = std::find_if(papers.begin(), papers.end(),
+                           [&](const PrinterPaper& p) { return !key.isEmpty() && p.key == key; });
+  if (same == papers.end())
+    same = std::find_if(papers.begin(), papers.end(), [&](const PrinterPaper& p) {
+      return PageOf(p).sizePoints() == page.sizePoints();
+    });
+  return same == papers.end() ? nullptr : &*same;
+}
 
 }  // namespace
 
 Printer::Printer(QtTextShaper& shaper, const QString& name, QList<PrinterPaper> papers,
                  const DriverSettings& settings)
-    : shaper_(shaper),
-      papers_(std::move(papers)),
-      printer_(QPrinterInfo::printerInfo(name), QPrinter::HighResolution) {
-  // Without this check Qt would print on whatever printer it falls back to.
-  const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-  if (info.isNull())
+    : shaper_(shaper), papers_(std::move(papers)), queue_(name), settings_(settings) {
+  // Without this check the job would go wherever the print system sends it.
+  if (QueueInstalled(name))
+    queuePapers_ = DescribePapers(name);
+  else
     failure_ = QStringLiteral("the printer %1 is not installed").arg(name);
-  else if (info.defaultPageSize().isValid())
-    ownPaper_ = info.defaultPageSize();
-  printer_.setFullPage(false);
   ApplyPaper();
-  // Qt's print engine for CUPS hands these to the job as they stand: name, value, name, value...
-  QStringList options;
-  for (auto setting = settings.begin(); setting != settings.end(); ++setting)
-    options << QString::fromUtf8(setting.key()) << QString::fromUtf8(setting.value());
-  if (!options.isEmpty()) printer_.printEngine()->setProperty(kCupsOptions, options);
 }
 
 Printer::Printer(QtTextShaper& shaper, const QString& pdfFile)
-    : shaper_(shaper), printer_(QPrinter::HighResolution), pdfFile_(pdfFile) {
-  printer_.setOutputFormat(QPrinter::PdfFormat);
-  printer_.setFullPage(false);
+    : shaper_(shaper), pdfFile_(pdfFile) {
   ApplyPaper();
 }
 
 Printer::~Printer() {
   if (painter_.isActive()) painter_.end();
-  if (!pdfScratch_.isEmpty()) QFile::remove(pdfScratch_);
+  if (!scratch_.isEmpty()) QFile::remove(scratch_);
+}
+
+Printer::Paper Printer::ChosenPaper() const {
+  if (paperSize_ == kPaperAsThePrinterHasIt) {
+    if (queuePapers_.ownPaper) return {PageOf(*queuePapers_.ownPaper), queuePapers_.ownPaper->key};
+    return {QPageSize(QPageSize::A4), {}};
+  }
+  if (paperSize_ == kPaperA4) return {QPageSize(QPageSize::A4), {}};
+  if (paperSize_ == kPaperUser)
+    return {QPageSize(userSizeMm_, QPageSize::Millimeter, QStringLiteral("User"),
+                      QPageSize::ExactMatch),
+            {}};
+  for (const PrinterPaper& paper : papers_)
+    if (paper.code == paperSize_) return {PageOf(paper), paper.key};
+  return {QPageSize(QPageSize::id(paperSize_)), {}};
 }
 
 void Printer::ApplyPaper() {
-  QPageSize size = ownPaper_;
-  if (paperSize_ == kPaperA4) {
-    size = QPageSize(QPageSize::A4);
-  } else if (paperSize_ == kPaperUser) {
-    size = QPageSize(userSizeMm_, QPageSize::Millimeter, QStringLiteral("User"),
-                     QPageSize::ExactMatch);
-  } else if (paperSize_ != kPaperAsThePrinterHasIt) {
-    size = QPageSize();
-    for (const PrinterPaper& paper : papers_) {
-      if (paper.code != paperSize_) continue;
-      size = paper.page.isValid() ? paper.page
-                                  : QPageSize(QSizeF(paper.widthMm, paper.heightMm),
-                                              QPageSize::Millimeter, paper.name);
-    }
-    if (!size.isValid()) size = QPageSize(QPageSize::id(paperSize_));
+  const Paper paper = ChosenPaper();
+  // A queue prints the page on its driver's paper of that key or size, within that paper's
+  // printable margins, as a Windows printer page starts at its least margins; a size the driver
+  // does not list goes as a custom size. A PDF file has no margins.
+  QMarginsF margins;
+  media_ = paper.page.key().toUtf8();
+  if (!queue_.isEmpty()) {
+    const PrinterPaper* own = DriverPaper(queuePapers_.papers, paper.page, paper.key);
+    margins = own != nullptr ? own->margins : queuePapers_.customMargins;
+    if (own != nullptr) media_ = own->key;
   }
   const auto orientation =
       orientation_ == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-  // The drawable area starts at the printer's least margins, as a Windows printer page does.
-  QPageLayout layout(size, orientation, QMarginsF(), QPageLayout::Millimeter);
-  layout.setMode(QPageLayout::StandardMode);
-  const QMarginsF least = printer_.pageLayout().minimumMargins();
-  layout.setMinimumMargins(least);
-  layout.setMargins(least);
-  printer_.setPageLayout(layout);
+  layout_ = QPageLayout(paper.page, orientation, margins, QPageLayout::Millimeter, margins);
+  // A page already begun keeps its paper; the next one gets this.
+  if (writer_) writer_->setPageLayout(layout_);
 }
 
 bool Printer::SetOrientation(int orientation) {
@@ -120,21 +131,21 @@ bool Printer::SetUserSide(long twips, void (QSizeF::*side)(qreal)) {
 }
 
 double Printer::ScaleWidth() {
-  return printer_.pageLayout().paintRect(QPageLayout::Millimeter).width();
+  return layout_.paintRect(QPageLayout::Millimeter).width();
 }
 
 double Printer::ScaleHeight() {
-  return printer_.pageLayout().paintRect(QPageLayout::Millimeter).height();
+  return layout_.paintRect(QPageLayout::Millimeter).height();
 }
 
 QSizeF Printer::PageSizeMm() const {
-  return printer_.pageLayout().fullRect(QPageLayout::Millimeter).size();
+  return layout_.fullRect(QPageLayout::Millimeter).size();
 }
 
 bool Printer::Page() {
   if (!painter_.isActive() && !Begin()) return false;
   if (pageFeedPending_) {
-    printer_.newPage();
+    writer_->newPage();
     ++pages_;
     pageFeedPending_ = false;
     InMillimetres();
@@ -143,14 +154,16 @@ bool Printer::Page() {
 }
 
 bool Printer::Begin() {
-  if (!failure_.isEmpty()) return false;
-  if (!pdfFile_.isEmpty() && !OpenPdfScratch()) return false;
-  if (!painter_.begin(&printer_)) {
-    failure_ = pdfFile_.isEmpty()
-                   ? QStringLiteral("the printer %1 cannot be opened").arg(printer_.printerName())
-                   : QStringLiteral("cannot write %1").arg(pdfFile_);
-    if (!pdfScratch_.isEmpty()) QFile::remove(pdfScratch_);
-    pdfScratch_.clear();
+  if (!failure_.isEmpty() || !OpenScratch()) return false;
+  writer_ = std::make_unique<QPdfWriter>(scratch_);
+  writer_->setResolution(kDotsPerInch);
+  writer_->setCreator(QString());
+  writer_->setPageLayout(layout_);
+  if (!painter_.begin(writer_.get())) {
+    failure_ = queue_.isEmpty() ? QStringLiteral("cannot write %1").arg(pdfFile_)
+                                : QStringLiteral("the printer %1 cannot be opened").arg(queue_);
+    writer_.reset();
+    QFile::remove(std::exchange(scratch_, QString()));
     return false;
   }
   pages_ = 1;
@@ -160,32 +173,36 @@ bool Printer::Begin() {
 
 void Printer::InMillimetres() {
   painter_.resetTransform();
-  const double dots = printer_.resolution() / kMmPerInch;
+  const double dots = writer_->resolution() / kMmPerInch;
   painter_.scale(dots, dots);
 }
 
-bool Printer::OpenPdfScratch() {
+bool Printer::OpenScratch() {
   const QFileInfo target(pdfFile_);
-  QTemporaryFile scratch(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                         QStringLiteral(".XXXXXX"));
+  QTemporaryFile scratch(queue_.isEmpty()
+                             ? target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                                   QStringLiteral(".XXXXXX")
+                             : QDir::tempPath() + QStringLiteral("/pktovari-job.XXXXXX"));
   scratch.setAutoRemove(false);
   if (!scratch.open()) {
-    failure_ = QStringLiteral("cannot write %1: %2").arg(pdfFile_, scratch.errorString());
+    failure_ = queue_.isEmpty()
+                   ? QStringLiteral("cannot write %1: %2").arg(pdfFile_, scratch.errorString())
+                   : QStringLiteral("the printer %1 cannot be opened: %2")
+                         .arg(queue_, scratch.errorString());
     return false;
   }
   // The finished file gets the permissions a new file of the user gets.
   const mode_t mask = umask(0);
   umask(mask);
   fchmod(scratch.handle(), 0666 & ~mask);
-  pdfScratch_ = scratch.fileName();
-  printer_.setOutputFileName(pdfScratch_);
+  scratch_ = scratch.fileName();
   return true;
 }
 
 // The PDF is whole when its last bytes are the end-of-file marker: a full disk or a file-size
 // limit cuts the file short of it.
 bool Printer::FinishPdf(bool ended) {
-  const QString scratch = std::exchange(pdfScratch_, QString());
+  const QString scratch = std::exchange(scratch_, QString());
   QFile written(scratch);
   bool whole = false;
   if (ended && written.open(QIODevice::ReadOnly) && written.size() > 0) {
@@ -203,6 +220,17 @@ bool Printer::FinishPdf(bool ended) {
   return false;
 }
 
+// The queue gets the paper and orientation of the last page with the job, as a driver expects
+// them for the whole job, and the settings the properties sheet chose.
+bool Printer::SubmitJob(bool ended) {
+  const QString scratch = std::exchange(scratch_, QString());
+  if (ended)
+    failure_ = SubmitPdf(queue_, scratch,
+                         {media_, layout_.orientation() == QPageLayout::Landscape, settings_});
+  QFile::remove(scratch);
+  return ended && failure_.isEmpty();
+}
+
 void Printer::NewPage() {
   // A feed before anything is drawn puts out one empty page; a second feed in a row puts out
   // the pending one.
@@ -217,9 +245,9 @@ bool Printer::EndDoc() {
     return false;
   }
   const bool ended = painter_.end();
+  writer_.reset();
   if (!ended && failure_.isEmpty()) failure_ = QStringLiteral("the document could not be ended");
-  if (!pdfFile_.isEmpty()) return FinishPdf(ended);
-  return ended;
+  return queue_.isEmpty() ? FinishPdf(ended) : SubmitJob(ended);
 }
 
 double Printer::TextHeight(TextView) {
@@ -230,7 +258,7 @@ void Printer::DrawText(TextView text) {
   if (!Page()) return;
   QPainter& page = painter_;
   const TextLayerMode textLayer =
-      pdfFile_.isEmpty() ? TextLayerMode::GlyphByGlyph : TextLayerMode::ColumnsAsLines;
+      queue_.isEmpty() ? TextLayerMode::ColumnsAsLines : TextLayerMode::GlyphByGlyph;
   page.save();
   page.setPen(Qt::black);
   if (IsVerticalFace(FontName)) {

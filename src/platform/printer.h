@@ -1,17 +1,19 @@
 #pragma once
 
-#include <QImage>
+#include <QByteArray>
 #include <QList>
-#include <QPageSize>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
 #include <QSizeF>
 #include <memory>
 
 #include "core/page_setup.h"
 #include "layout/drawing_surface.h"
+#include "platform/print_queue.h"
 #include "platform/printers.h"
 #include "platform/stamp_image.h"
+
+class QPdfWriter;
 
 namespace pk {
 
@@ -19,7 +21,8 @@ class QtTextShaper;
 
 // The printer of a print run: a queue of the print system, or a PDF file. Positions are
 // millimetres from the top-left corner of the page's drawable area, as the page set-up expects.
-// The document begins with the first drawing or page feed and ends with EndDoc.
+// The document begins with the first drawing or page feed and ends with EndDoc. Either way it
+// is written as a PDF, which a queue's driver takes as its job.
 class Printer : public PrinterPage, public DrawingSurface {
  public:
   // A printer of the print system with the papers its driver offers, printing with the driver
@@ -55,8 +58,8 @@ class Printer : public PrinterPage, public DrawingSurface {
   void NewPage();
   // Makes sure the current page exists, even when nothing is drawn on it.
   void StartPage() { Page(); }
-  // Ends the document; true only when a document was begun and handed over whole (a PDF file
-  // written in full). A PDF that could not be written whole is removed.
+  // Ends the document; true only when a document was begun and handed over whole: a PDF file
+  // written in full, or a job the queue took. A PDF that could not be written whole is removed.
   bool EndDoc();
   int PageCount() const { return pages_; }
   // What went wrong with the document, in a line; empty while nothing has.
@@ -70,25 +73,38 @@ class Printer : public PrinterPage, public DrawingSurface {
   bool Page();
   bool Begin();
   void InMillimetres();
-  // A PDF is written under a scratch name beside the file and renamed over it once whole.
-  bool OpenPdfScratch();
+  // The document is written under a scratch name: beside a PDF file, renamed over it once
+  // whole; for a queue, in the temporary folder until the queue has taken it.
+  bool OpenScratch();
   bool FinishPdf(bool ended);
+  bool SubmitJob(bool ended);
+  // The page the paper code in force stands for, and its driver's key where it has one.
+  struct Paper {
+    QPageSize page;
+    QByteArray key;
+  };
+  Paper ChosenPaper() const;
   void ApplyPaper();
   bool SetUserSide(long twips, void (QSizeF::*side)(qreal));
 
   QtTextShaper& shaper_;
   QList<PrinterPaper> papers_;
-  QPrinter printer_;
+  // The queue printed on and what its driver says of its papers; empty for a PDF file.
+  QString queue_;
+  QueuePapers queuePapers_;
+  DriverSettings settings_;
+  std::unique_ptr<QPdfWriter> writer_;
   QPainter painter_;
-  // The paper the printer has until the page set-up chooses one: the queue's default.
-  QPageSize ownPaper_{QPageSize::A4};
+  // The paper, orientation and printable margins in force, and the paper's key for the queue.
+  QPageLayout layout_;
+  QByteArray media_;
   int orientation_ = kPortrait;
   int paperSize_ = kPaperAsThePrinterHasIt;
   QSizeF userSizeMm_{210, 297};
   bool pageFeedPending_ = false;
   int pages_ = 0;
   QString pdfFile_;
-  QString pdfScratch_;
+  QString scratch_;
   QString failure_;
 };
 

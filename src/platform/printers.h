@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-#include <QPageSize>
+#include <QMarginsF>
 #include <QString>
 #include <QStringList>
 
@@ -17,8 +17,10 @@ struct PrinterPaper {
   QString name;
   double widthMm = 0;
   double heightMm = 0;
-  // The driver's own page, where the paper came from a driver.
-  QPageSize page;
+  // The driver's own key for the paper and its printable margins in mm, where the paper came
+  // from a driver.
+  QByteArray key;
+  QMarginsF margins;
 };
 
 // One setting of a printer's driver (the feed tray, borderless printing, fitting to the page...)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace pk {
@@ -149,7 +150,14 @@ QByteArray NameTable(const QByteArray& original, const QString& family) {
   return table + strings;
 }
 
-QByteArray FontFile(const std::map<QByteArray, QByteArray>& tables) {
+qsizetype Padded(qsizetype size) {
+  return (size + 3) & ~qsizetype(3);
+}
+
+// The tables as one font file: the directory, then each table on a four-byte boundary. The file
+// is written in place and each table let go of once copied, so a face of several megabytes is
+// held twice at most, not four times.
+QByteArray FontFile(std::map<QByteArray, QByteArray> tables) {
   const uint32_t count = uint32_t(tables.size());
   uint32_t power = 1;
   uint32_t log2 = 0;
@@ -157,23 +165,29 @@ QByteArray FontFile(const std::map<QByteArray, QByteArray>& tables) {
     power *= 2;
     ++log2;
   }
+  qsizetype offset = 12 + 16 * qsizetype(count);
+  qsizetype total = offset;
+  for (const auto& entry : tables) total += Padded(entry.second.size());
   QByteArray file;
+  file.reserve(total);
   Put32(file, tables.contains("CFF ") ? 0x4F54544F : 0x00010000);
   Put16(file, count);
   Put16(file, power * 16);
   Put16(file, log2);
   Put16(file, count * 16 - power * 16);
-  uint32_t offset = 12 + 16 * count;
-  QByteArray body;
   for (const auto& [tag, table] : tables) {
     file += tag;
     Put32(file, CheckSum(table));
-    Put32(file, offset + uint32_t(body.size()));
+    Put32(file, uint32_t(offset));
     Put32(file, uint32_t(table.size()));
-    body += table;
-    while (body.size() % 4) body += '\0';
+    offset += Padded(table.size());
   }
-  return file + body;
+  for (auto& entry : tables) {
+    QByteArray table = std::move(entry.second);
+    file += table;
+    file.append(Padded(table.size()) - table.size(), '\0');
+  }
+  return file;
 }
 
 }  // namespace
@@ -188,7 +202,7 @@ QByteArray TextLayerFontData(const QRawFont& outlines, hb_face_t* face, const QS
   if (!tables.contains("head") || !tables.contains("maxp")) return {};
   tables["cmap"] = CharacterMap(face, layer);
   tables["name"] = NameTable(outlines.fontTable("name"), family);
-  return FontFile(tables);
+  return FontFile(std::move(tables));
 }
 
 QRawFont TextLayerOutlines(const QRawFont& outlines, hb_face_t* face, TextLayer layer) {

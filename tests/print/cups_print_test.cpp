@@ -18,6 +18,8 @@ namespace {
 const QString kPdfQueue = QStringLiteral("pktovari-pdf");
 // The same printer with a 100 x 148 mm page of its own, which is its default paper.
 const QString kPostcardQueue = QStringLiteral("pktovari-postcard");
+// A queue that refuses every job.
+const QString kRefusingQueue = QStringLiteral("pktovari-refusing");
 // Where the queues of scripts/cups-test-queues.sh put each job, as job_<id>-<title>.pdf.
 const QString kSpool = QStringLiteral("/var/spool/cups-pdf/pktovari");
 
@@ -29,7 +31,8 @@ class CupsPrint : public testing::Test {
  protected:
   void SetUp() override {
     const QStringList queues = SystemPrinters().Names();
-    if (!queues.contains(kPdfQueue) || !queues.contains(kPostcardQueue))
+    if (!queues.contains(kPdfQueue) || !queues.contains(kPostcardQueue) ||
+        !queues.contains(kRefusingQueue))
       GTEST_SKIP() << "the CUPS queues are not there: run scripts/cups-test-queues.sh as root";
     before = Spooled();
   }
@@ -196,6 +199,16 @@ TEST_F(CupsPrint, TheQueuesPdfReadsBackAsTyped) {
       EXPECT_TRUE(text.contains(c)) << marker << " " << text.toStdString();
     EXPECT_EQ(RadicalsIn(text), QString()) << marker << " " << text.toStdString();
   }
+}
+
+// A queue that refuses the job: the print fails and says so, as it does when the printer is gone.
+TEST_F(CupsPrint, AQueueThatRefusesTheJobFailsThePrint) {
+  WriteDocument("亥");
+  const RenderRun run = Print({}, kRefusingQueue);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("pktovari-render: ")) &&
+              run.errors.contains(QStringLiteral("the printer pktovari-refusing refused the job")))
+      << run.errors.toStdString();
 }
 
 }  // namespace

@@ -18,8 +18,8 @@
 namespace pk {
 namespace {
 
-const PrinterPaper kA4{9, QStringLiteral("A4"), 210, 297, {}};
-const PrinterPaper kPostcard{43, QStringLiteral("Postcard"), 100, 148, {}};
+const PrinterPaper kA4{9, QStringLiteral("A4"), 210, 297, {}, {}};
+const PrinterPaper kPostcard{43, QStringLiteral("Postcard"), 100, 148, {}, {}};
 
 class PrintDialog : public testing::Test {
  protected:
@@ -92,8 +92,8 @@ TEST_F(PrintDialog, WithoutASettingsFileTheDefaultPrinterIsChosenAndLoadRunsOnce
 }
 
 TEST_F(PrintDialog, FeedListHasTheFixedEntriesThenThePrintersPapersAndFindsThePostcard) {
-  const PrinterPaper nearPostcard{1001, QStringLiteral("Hagaki"), 100.04, 147.96, {}};
-  const PrinterPaper almostPostcard{1002, QStringLiteral("Wide"), 100.06, 148, {}};
+  const PrinterPaper nearPostcard{1001, QStringLiteral("Hagaki"), 100.04, 147.96, {}, {}};
+  const PrinterPaper almostPostcard{1002, QStringLiteral("Wide"), 100.06, 148, {}, {}};
   const QStringList fixed = {QStringLiteral("000 Auto-1"), QStringLiteral("000 Auto-2"),
                              QStringLiteral("000 Auto-3"), QStringLiteral("000 NoSetting")};
   const struct {

@@ -6,10 +6,10 @@
 #include "companions/pkadd/book_folders.h"
 #include "companions/pkadd/kasane_window.h"
 #include "platform/folders.h"
-#include "platform/message_box.h"
 #include "platform/processes.h"
 #include "platform/qt_translation.h"
 #include "platform/ui_font.h"
+#include "platform/widgets/qt_message_box.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

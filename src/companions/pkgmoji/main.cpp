@@ -7,8 +7,8 @@
 #include "form_gmoji.h"
 #include "platform/face_catalogue.h"
 #include "platform/folders.h"
-#include "platform/message_box.h"
 #include "platform/ui_font.h"
+#include "platform/widgets/qt_message_box.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -7,8 +7,8 @@
 #include "command_line_lookup.h"
 #include "core/data_folder.h"
 #include "platform/folders.h"
-#include "platform/message_box.h"
 #include "platform/ui_font.h"
+#include "platform/widgets/qt_message_box.h"
 #include "search_window.h"
 
 namespace {

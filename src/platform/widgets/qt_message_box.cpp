@@ -1,4 +1,4 @@
-#include "platform/message_box.h"
+#include "platform/widgets/qt_message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>

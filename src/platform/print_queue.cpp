@@ -1,0 +1,166 @@
+#include "platform/print_queue.h"
+
+#include <cups/cups.h>
+#include <cups/ppd.h>
+
+#include <QFile>
+#include <QPageSize>
+#include <QSize>
+
+#include "core/page_setup.h"
+
+// The driver descriptions (PPD files) are where CUPS drivers describe their papers; CUPS marks
+// their functions deprecated for IPP-only printers.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+namespace pk {
+namespace {
+
+constexpr double kPointsPerMm = 72 / 25.4;
+
+// A queue's name and instance, as "queue/instance" names them.
+struct QueueName {
+  QByteArray name;
+  QByteArray instance;
+  explicit QueueName(const QString& queue) {
+    const QByteArray utf8 = queue.toUtf8();
+    const qsizetype slash = utf8.indexOf('/');
+    name = slash < 0 ? utf8 : utf8.left(slash);
+    if (slash >= 0) instance = utf8.mid(slash + 1);
+  }
+  const char* Instance() const { return instance.isEmpty() ? nullptr : instance.constData(); }
+};
+
+QString NameOf(const cups_dest_t& dest) {
+  QString name = QString::fromUtf8(dest.name);
+  if (dest.instance != nullptr) name += QLatin1Char('/') + QString::fromUtf8(dest.instance);
+  return name;
+}
+
+// The standard paper a driver's key or size stands for: a key such as "A4Rotated" or
+// "Postcard.Transverse" names the standard paper turned; else a size within 3 points of one.
+QPageSize::PageSizeId StandardPaper(QByteArray key, const QSize& points) {
+  if (key.endsWith("Rotated"))
+    key.chop(7);
+  else if (key.endsWith(".Transverse"))
+    key.chop(11);
+  const QString name = QString::fromUtf8(key);
+  for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+    if (QPageSize::key(static_cast<QPageSize::PageSizeId>(id)) == name)
+      return static_cast<QPageSize::PageSizeId>(id);
+  }
+  return QPageSize::id(points, QPageSize::FuzzyMatch);
+}
+
+// A paper of the driver, numbered with its Windows paper number where the standard paper it
+// stands for has one, else with 1000 + its place in the list.
+PrinterPaper PaperOf(const ppd_size_t& size, const char* text, qsizetype place) {
+  const QSize points(qRound(size.width), qRound(size.length));
+  const QPageSize::PageSizeId id = StandardPaper(size.name, points);
+  const QSizeF mm =
+      id == QPageSize::Custom
+          ? QPageSize(points, QString(), QPageSize::ExactMatch).size(QPageSize::Millimeter)
+          : QPageSize::size(id, QPageSize::Millimeter);
+  const int windows = QPageSize::windowsId(id);
+  const bool own = windows > 0 && windows != kPaperUser;
+  const QString name = QString::fromUtf8(text != nullptr && *text != '\0' ? text : size.name);
+  const QMarginsF margins(size.left, size.length - size.top, size.width - size.right, size.bottom);
+  return {own ? windows : 1000 + static_cast<int>(place) + 1,
+          name,
+          mm.width(),
+          mm.height(),
+          size.name,
+          margins / kPointsPerMm};
+}
+
+// The papers of an open driver description, marked with the queue's own settings.
+QueuePapers PapersOf(ppd_file_t* ppd, const cups_dest_t* dest) {
+  QueuePapers described;
+  ppdMarkDefaults(ppd);
+  if (dest != nullptr) cupsMarkOptions(ppd, dest->num_options, dest->options);
+  ppdLocalize(ppd);
+  if (const ppd_option_t* sizes = ppdFindOption(ppd, "PageSize")) {
+    for (int k = 0; k < sizes->num_choices; ++k) {
+      const ppd_choice_t& choice = sizes->choices[k];
+      const ppd_size_t* size = ppdPageSize(ppd, choice.choice);
+      if (size == nullptr || size->width <= 0 || size->length <= 0) continue;
+      described.papers.push_back(PaperOf(*size, choice.text, described.papers.size()));
+      if (choice.marked) described.ownPaper = described.papers.back();
+    }
+  }
+  const float* custom = ppd->custom_margins;  // left, bottom, right, top
+  described.customMargins = QMarginsF(custom[0], custom[3], custom[2], custom[1]) / kPointsPerMm;
+  return described;
+}
+
+}  // namespace
+
+QStringList QueueNames() {
+  QStringList names;
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  for (int i = 0; i < count; ++i) names.push_back(NameOf(dests[i]));
+  cupsFreeDests(count, dests);
+  return names;
+}
+
+QString DefaultQueue() {
+  QString name;
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  for (int i = 0; i < count && name.isEmpty(); ++i)
+    if (dests[i].is_default) name = NameOf(dests[i]);
+  cupsFreeDests(count, dests);
+  return name;
+}
+
+bool QueueInstalled(const QString& queue) {
+  const QueueName name(queue);
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(), name.Instance());
+  cupsFreeDests(dest != nullptr ? 1 : 0, dest);
+  return dest != nullptr;
+}
+
+QueuePapers DescribePapers(const QString& queue) {
+  const QueueName name(queue);
+  const char* file = cupsGetPPD(name.name.constData());
+  if (file == nullptr) return {};
+  // The print system hands over a copy of its own for the caller to remove.
+  const QString copy = QString::fromUtf8(file);
+  QueuePapers described;
+  if (ppd_file_t* ppd = ppdOpenFile(file)) {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(), name.Instance());
+    described = PapersOf(ppd, dest);
+    cupsFreeDests(dest != nullptr ? 1 : 0, dest);
+    ppdClose(ppd);
+  }
+  QFile::remove(copy);
+  return described;
+}
+
+QString SubmitPdf(const QString& queue, const QString& pdfFile, const JobOptions& options) {
+  const QueueName name(queue);
+  int count = 0;
+  cups_option_t* job = nullptr;
+  // An instance's own settings first; what this job chooses goes over them.
+  if (cups_dest_t* dest =
+          cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(), name.Instance())) {
+    for (int i = 0; i < dest->num_options; ++i)
+      count = cupsAddOption(dest->options[i].name, dest->options[i].value, count, &job);
+    cupsFreeDests(1, dest);
+  }
+  count = cupsAddOption("media", options.media.constData(), count, &job);
+  // A card is printed on one side, whatever the queue does by default.
+  count = cupsAddOption("sides", "one-sided", count, &job);
+  if (options.landscape) count = cupsAddOption("landscape", "", count, &job);
+  for (auto setting = options.settings.begin(); setting != options.settings.end(); ++setting)
+    count = cupsAddOption(setting.key().constData(), setting.value().constData(), count, &job);
+  const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.name.constData(),
+                                pdfFile.toUtf8().constData(), "pktovari", count, job);
+  cupsFreeOptions(count, job);
+  if (id > 0) return {};
+  return QStringLiteral("the printer %1 refused the job: %2")
+      .arg(queue, QString::fromUtf8(cupsLastErrorString()));
+}
+
+}  // namespace pk
