@@ -63,11 +63,12 @@ struct Bench : pk::bench::BenchServices {
     WriteFile(data + QStringLiteral("/add28L.ini"), "");
     WriteFile(data + QStringLiteral("/add5.sys"), "1\r\n1\r\n");
     for (int i = 1; i <= kRecords; ++i) {
-      const std::string n = std::to_string(i);
       WriteFile(group + QStringLiteral("/■%1").arg(i, 4, 10, QLatin1Char('0')),
-                "100-" + std::to_string(1000 + i) + "\r\n東京都千代田区丸の内" + n +
-                    "-2-3\r\nサンプルビル12階\r\n株式会社見本商事\r\n山田 太郎" + n +
-                    "\r\n花子\r\nメモ\r\n[TextEnd]\r\n\r\n-\r\n");
+                QStringLiteral(
+                    "100-%1\r\n東京都千代田区丸の内%2-2-3\r\nサンプルビル12階\r\n"
+                    "株式会社見本商事\r\n山田 太郎%2\r\n花子\r\nメモ\r\n[TextEnd]\r\n\r\n-\r\n")
+                    .arg(QString::number(1000 + i), QString::number(i))
+                    .toStdString());
     }
     form->AddressBookFolder = book + u'/';
     form->ReceiveHandOver();

@@ -37,7 +37,7 @@ class CustomerBarcodePrint : public testing::Test {
   }
 
   RenderRun Run(const QStringList& arguments) const {
-    const RenderRun run = RunRender(temp.path() / "data", arguments, {}, temp.path() / "config");
+    RenderRun run = RunRender(temp.path() / "data", arguments, {}, temp.path() / "config");
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     return run;
   }

@@ -58,7 +58,7 @@ TEST(ContactFile, AFileOverTheCapIsRefusedBeforeItIsRead) {
   TempFolder temp;
   temp.Write("huge.csv", "");
   const auto path = temp.path() / "huge.csv";
-  std::filesystem::resize_file(path, 50 * 1024 * 1024);
+  std::filesystem::resize_file(path, std::uintmax_t{50} * 1024 * 1024);
   const auto read = LoadContactFile(path);
   ASSERT_TRUE(std::holds_alternative<Text>(read));
   EXPECT_EQ(std::get<Text>(read), ImportTextErrorMessage(ImportTextError::TooLarge));

@@ -20,7 +20,7 @@ TEST(DamagedFiles, AreShownAsUnreadableAndNeverWrittenOver) {
       {"■good", good},
       {"■badbytes", "100\r\n\x81\xff\xfe\r\n\r\n\r\n\r\n\r\n[TextEnd]\r\n"},
       {"■foreign", "just a note, no record\r\n"},
-      {"■huge", std::string(300 * 1024, 'x')},
+      {"■huge", std::string(size_t{300} * 1024, 'x')},
       {"memo.txt", "not a record"},
       {"■dir/inside", "x"},
   };

@@ -239,7 +239,7 @@ TEST(ImportAddressList, MalformedFilesAndFailedWritesLeaveTheBookAsItWas) {
   temp.Write("binary.csv", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
   temp.Write("mixed.csv", "氏名,住所\r\n\x8E\x52\x93\x63,\x93\x8C\x8B\x9E\r\n");
   temp.Write("huge.csv", "");
-  fs::resize_file(temp.path() / "huge.csv", 50 * 1024 * 1024);
+  fs::resize_file(temp.path() / "huge.csv", std::uintmax_t{50} * 1024 * 1024);
   const struct {
     QString path;
     QString message;

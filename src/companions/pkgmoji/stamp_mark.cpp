@@ -78,7 +78,7 @@ long WindowsColourOf(const QColor& colour) {
 }
 
 QString StampFaceName(const Text& name, const QStringList& installed) {
-  const QString family = QString::fromStdU32String(name);
+  QString family = QString::fromStdU32String(name);
   if (installed.contains(family)) return family;
   const bool gothic = family.contains(QStringLiteral("ゴシック")) ||
                       family.contains(QStringLiteral("Gothic"), Qt::CaseInsensitive);
