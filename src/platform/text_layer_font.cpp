@@ -1,8 +1,13 @@
 #include "platform/text_layer_font.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QMutex>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -205,6 +210,54 @@ QByteArray TextLayerFontData(const QRawFont& outlines, hb_face_t* face, const QS
   return FontFile(std::move(tables));
 }
 
+namespace {
+
+// Raise when TextLayerFontData builds other bytes, so that no run takes an older build's file.
+constexpr int kCachedFontFormat = 1;
+
+// The name a rebuilt face is kept under: what it is built from, the face's own header (whose
+// checksum and dates change with its file) and its glyph count, hashed.
+QString CachedFontName(const QRawFont& outlines, TextLayer layer) {
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  hash.addData(QByteArray::number(kCachedFontFormat) + ' ' + QByteArray::number(int(layer)));
+  hash.addData((outlines.familyName() + u'\n' + outlines.styleName()).toUtf8());
+  hash.addData(outlines.fontTable("head"));
+  hash.addData(outlines.fontTable("maxp"));
+  return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+bool Installed(int id, const QString& family) {
+  if (id < 0) return false;
+  if (QFontDatabase::applicationFontFamilies(id).contains(family)) return true;
+  QFontDatabase::removeApplicationFont(id);
+  return false;
+}
+
+// Rebuilding a face copies all its tables, most of a short run's work; the rebuilt face is kept
+// in the user's cache folder, and a later run installs it from there. A kept file that does not
+// install as the face it should be is built again.
+int InstallFont(const QRawFont& outlines, hb_face_t* face, const QString& family, TextLayer layer,
+                const QString& name) {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                         QStringLiteral("/pktovari/text-layer");
+  const QString file = folder + u'/' + name + QStringLiteral(".ttf");
+  if (QFileInfo::exists(file)) {
+    const int id = QFontDatabase::addApplicationFont(file);
+    if (Installed(id, family)) return id;
+  }
+  const QByteArray data = TextLayerFontData(outlines, face, family, layer);
+  if (data.isEmpty()) return -1;
+  // A face that cannot be kept is still installed for this run.
+  if (QSaveFile kept(file); QDir().mkpath(folder) && kept.open(QIODevice::WriteOnly)) {
+    kept.write(data);
+    kept.commit();
+  }
+  const int id = QFontDatabase::addApplicationFontFromData(data);
+  return Installed(id, family) ? id : -1;
+}
+
+}  // namespace
+
 QRawFont TextLayerOutlines(const QRawFont& outlines, hb_face_t* face, TextLayer layer) {
   // One installed copy a face for the whole run, whoever draws with it.
   static QMutex lock;
@@ -212,11 +265,11 @@ QRawFont TextLayerOutlines(const QRawFont& outlines, hb_face_t* face, TextLayer 
   const QMutexLocker locked(&lock);
   const auto key = std::pair(outlines.familyName() + u'\n' + outlines.styleName(), layer);
   if (auto found = installed.find(key); found != installed.end()) return found->second;
-  const QString family = QStringLiteral("pktovari text layer %1").arg(installed.size() + 1);
+  const QString name = CachedFontName(outlines, layer);
+  const QString family = QStringLiteral("pktovari text layer ") + name;
   QRawFont rebuilt;
-  const int id =
-      QFontDatabase::addApplicationFontFromData(TextLayerFontData(outlines, face, family, layer));
-  if (id >= 0 && QFontDatabase::applicationFontFamilies(id).contains(family)) {
+  const int id = InstallFont(outlines, face, family, layer, name);
+  if (id >= 0) {
     QFont font(family);
     font.setHintingPreference(QFont::PreferNoHinting);
     rebuilt = QRawFont::fromFont(font);

@@ -24,8 +24,8 @@ enum class TextLayer {
 QByteArray TextLayerFontData(const QRawFont& outlines, hb_face_t* face, const QString& family,
                              TextLayer layer);
 
-// The face of `outlines` rebuilt so, installed once for this run. A null font when it cannot be
-// installed.
+// The face of `outlines` rebuilt so, installed once for this run, from the user's cache folder
+// when an earlier run kept it there. A null font when it cannot be installed.
 QRawFont TextLayerOutlines(const QRawFont& outlines, hb_face_t* face, TextLayer layer);
 
 }  // namespace pk

@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "support/pdf_text.h"
 #include "support/render_process.h"
@@ -156,6 +157,44 @@ TEST_F(Render, ThePrintedPdfReadsBackAsTyped) {
     EXPECT_TRUE(text.contains(QStringLiteral("東京都千代田区霞が関"))) << text.toStdString();
     EXPECT_EQ(RadicalsIn(text), QString()) << direction.toStdString();
   }
+}
+
+// The faces rebuilt for the text layer are kept in the cache folder for later runs; a later run
+// takes them from there, and one that finds them damaged builds them again. Every run's PDF
+// reads back as typed.
+TEST_F(Render, TheTextLayerFacesAreKeptAndRebuiltWhenDamaged) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  WriteSavedDocument("山田 一郎", "青木");
+  const auto kept = temp.path() / "cache" / "pktovari" / "text-layer";
+  const auto files = [&] {
+    std::map<std::string, std::string> contents;
+    if (std::filesystem::is_directory(kept))
+      for (const auto& entry : std::filesystem::directory_iterator(kept))
+        contents[entry.path().filename().string()] =
+            temp.Read(std::filesystem::relative(entry.path(), temp.path()).string());
+    return contents;
+  };
+  std::map<std::string, std::string> built;
+  for (const char* round : {"fresh", "kept", "damaged"}) {
+    if (std::string(round) == "damaged")
+      for (const auto& [name, bytes] : built)
+        temp.Write(std::filesystem::relative(kept / name, temp.path()).string(), "not a font");
+    const auto pdf = temp.path() / "card.pdf";
+    const RenderRun print = Run({QStringLiteral("--format"), QStringLiteral("pdf"),
+                                 QStringLiteral("--out"), QString::fromStdString(pdf.string()),
+                                 QStringLiteral("--direction"), QStringLiteral("0")});
+    ASSERT_EQ(print.exitCode, 0) << round << print.errors.toStdString();
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("山田 一郎")) && text.contains(QStringLiteral("青木")))
+        << round << " " << text.toStdString();
+    EXPECT_EQ(RadicalsIn(text), QString()) << round;
+    if (built.empty()) built = files();
+    EXPECT_EQ(files(), built) << round;
+  }
+  // The reading-back face and the mute one the vertical columns are drawn with, for the one
+  // typeface the card uses.
+  EXPECT_EQ(built.size(), 2u);
 }
 
 // --page card writes the card alone, the paper's size, laid out as on the preview: a postcard is
