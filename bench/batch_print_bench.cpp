@@ -101,8 +101,7 @@ struct Bench : pk::bench::BenchServices {
 };
 
 Bench& World() {
-  static Bench bench;
-  return bench;
+  return pk::bench::Shared<Bench>();
 }
 
 // The whole group, one page a record, into one PDF; the rate is records per second.

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <functional>
+#include <vector>
 
 #include "platform/face_catalogue.h"
 #include "platform/folders.h"
@@ -41,6 +43,24 @@ struct BenchServices {
   Services services{messages, folders, processes, faces, shaper, printers};
 };
 
+// Ends what the benchmarks built and shared, while the application still runs: a window must
+// not outlive it.
+inline std::vector<std::function<void()>>& AtEnd() {
+  static std::vector<std::function<void()>> ends;
+  return ends;
+}
+
+// The world the benchmarks of a program share, built on first use.
+template <typename World>
+World& Shared() {
+  static World* const world = [] {
+    auto* built = new World();
+    AtEnd().push_back([built] { delete built; });
+    return built;
+  }();
+  return *world;
+}
+
 inline int RunBenchmarks(int argc, char** argv) {
   QTemporaryDir data;
   qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
@@ -50,6 +70,7 @@ inline int RunBenchmarks(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  for (const auto& end : AtEnd()) end();
   return 0;
 }
 

@@ -69,8 +69,7 @@ struct Bench : pk::bench::BenchServices {
 };
 
 Bench& World() {
-  static Bench bench;
-  return bench;
+  return pk::bench::Shared<Bench>();
 }
 
 // Baseline: the bytes of the 5,000 record files, read and nothing more.

@@ -29,8 +29,7 @@ struct Bench : pk::bench::BenchServices {
 };
 
 Bench& World() {
-  static Bench bench;
-  return bench;
+  return pk::bench::Shared<Bench>();
 }
 
 const int kCases[][2] = {{0, 0}, {1, 0}, {0, 12}};
