@@ -80,7 +80,7 @@ bool CompanionPrograms::StartCompanion(Companion companion, const QStringList& a
 
 QString HomePageAddress(const QString& programFolder) {
   const QSettings settings(OwnSettingsFile(), QSettings::IniFormat);
-  const QString configured = settings.value(QStringLiteral("HomePage")).toString();
+  QString configured = settings.value(QStringLiteral("HomePage")).toString();
   if (!configured.isEmpty()) return configured;
   // Without a home page of its own, the installed manual tells where the companions come from.
   QUrl manual = QUrl::fromLocalFile(QDir(programFolder).filePath(QStringLiteral("pktovari.htm")));

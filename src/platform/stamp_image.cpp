@@ -12,7 +12,7 @@ namespace {
 
 // 600 dots an inch, a little rounded down as picture files store whole dots a metre.
 constexpr double kFineDotsPerMetre = 600 / 0.0254 - 1;
-constexpr qint64 kMaxPictureBytes = qint64{64} * 1024 * 1024;
+constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
 
 bool IsFine(const QImage& image) {
   return image.dotsPerMeterX() >= kFineDotsPerMetre && image.dotsPerMeterY() >= kFineDotsPerMetre;

@@ -10,11 +10,11 @@ namespace {
 
 // The search's window, once it is shown and has the focus.
 QString FocusedSearch(const VirtualDisplay& display) {
-  const QString window = display
-                             .Xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                                       QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                       QStringLiteral("Kazeyomi")})
-                             .section(u'\n', 0, 0);
+  QString window = display
+                       .Xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                                 QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                 QStringLiteral("Kazeyomi")})
+                       .section(u'\n', 0, 0);
   if (!window.isEmpty())
     display.Xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
   return window;

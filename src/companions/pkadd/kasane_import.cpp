@@ -19,7 +19,7 @@ QString Q(const Text& text) {
 }
 
 // The mappings the user set, a block of lines for each header; the oldest go when it is full.
-constexpr LineBounds kColumnMemoryBounds{size_t{512} * 1024, size_t{64} * 1024, 8000};
+constexpr LineBounds kColumnMemoryBounds{512 * 1024, 64 * 1024, 8000};
 
 std::vector<Text> RememberedLines(const std::filesystem::path& file) {
   LineFile read = ReadBoundedLines(file, kColumnMemoryBounds);

@@ -48,6 +48,7 @@ void KasaneWindow::PrintGroup() {
   // ticked records go as copies, named in that order, in a folder of their own.
   int group = CurrentGroup();
   std::vector<Text> names;
+  names.reserve(ticked.size());
   for (const BookEntry* entry : ticked) names.push_back(entry->file);
   bool written = true;
   if (ListGroupFiles(store_.FolderOf(group)).size() != ticked.size()) {
