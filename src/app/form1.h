@@ -249,16 +249,12 @@ class Form1 : public QWidget {
   // set, the process itself ends.
   std::function<void()> EndAtOnce;
   void EnterBatchMode();
-  // FileG when BatchSource is 1, ListNarabi for every other value.
+  // The batch's records, as BatchRecords (link/batch_records.h) keeps them.
   QListWidget* DrivingList() const;
-  // Loads the list's selected record and sets the record caption; false when none was read.
   bool BatchSelectionChanged(QListWidget* list);
-  // Puts the record into the addressee and redraws; false (and an empty addressee) when the
-  // name reads no record of the group folder.
   bool LoadBatchRecord(const QString& name);
   void PreviousRecord();
   void NextRecord();
-  // Selects entry i of the driving list and loads it, even when it is selected already.
   bool SelectBatchEntry(int i);
   void PrintBatch();
   using BatchOutcome = pk::BatchOutcome;

@@ -98,8 +98,7 @@ void BatchPrint::PrintBatch(FormPrt& dialog) {
   for (QLineEdit* box : dialog.TextSE) box->setEnabled(false);
   if (!dialog.ShowModal()) return;
 
-  Printer printer(services_.shaper, dialog.CurrentPrinter(), dialog.CurrentPapers(),
-                  dialog.CurrentDriverSettings());
+  Printer printer = dialog.OpenPrinter();
   if (PrintBatchRun(printer, dialog.Choice(), LeadingNumberOf(dialog.TextSE[0]->text()),
                     LeadingNumberOf(dialog.TextSE[1]->text())) == BatchOutcome::Failed)
     ReportPrintFailure(services_.messages);

@@ -79,8 +79,7 @@ std::optional<CalibrationReading> AskCalibrationReading(QWidget* parent) {
 void CalibrationPrint::CalibrationCommand(FormPrt& dialog) {
   dialog.TextPrt->setEnabled(true);
   if (!dialog.ShowModal()) return;
-  Printer printer(services_.shaper, dialog.CurrentPrinter(), dialog.CurrentPapers(),
-                  dialog.CurrentDriverSettings());
+  Printer printer = dialog.OpenPrinter();
   if (!PrintCalibrationSheet(printer, dialog.Choice())) {
     ReportPrintFailure(services_.messages);
     return;

@@ -19,6 +19,8 @@ class QToolButton;
 
 namespace pk {
 
+class Printer;
+
 // The print dialog: the printer, the paper feed, the copies and, in a batch, the range of
 // records. It is loaded once and only hidden when it closes, so its choices last while the
 // program runs; the printer and the feed entry also last to the next run in the print settings
@@ -72,6 +74,8 @@ class FormPrt : public QDialog {
   QString CurrentPrinter() const { return currentPrinter_; }
   QList<PrinterPaper> CurrentPapers() const;
   DriverSettings CurrentDriverSettings() const { return driverSettings_.value(currentPrinter_); }
+  // The current printer, with its papers and the settings its properties sheet chose, for a run.
+  Printer OpenPrinter() const;
   // The current printer's own code for the 100 x 148 mm postcard as decimal text, "0" if none.
   QString PostcardPaperCode() const;
   int FeedMode() const;

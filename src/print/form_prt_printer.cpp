@@ -12,6 +12,7 @@
 #include "model/print_choice.h"
 #include "model/qt_text.h"
 #include "platform/message_box.h"
+#include "platform/printer.h"
 #include "print/form_prt.h"
 #include "print/printer_properties.h"
 
@@ -92,6 +93,10 @@ void FormPrt::ShowPrinterProperties() {
   PrinterProperties sheet(currentPrinter_, services_.printers.Options(currentPrinter_),
                           CurrentDriverSettings(), this);
   if (sheet.exec() == QDialog::Accepted) driverSettings_.insert(currentPrinter_, sheet.Chosen());
+}
+
+Printer FormPrt::OpenPrinter() const {
+  return Printer(services_.shaper, CurrentPrinter(), CurrentPapers(), CurrentDriverSettings());
 }
 
 QList<PrinterPaper> FormPrt::CurrentPapers() const {

@@ -27,8 +27,7 @@ PrintJob::PrintJob(QWidget& window, Services& services, const PrintWidgets& widg
 void PrintJob::PrintCommand(FormPrt& dialog) {
   dialog.TextPrt->setEnabled(true);
   if (!dialog.ShowModal()) return;
-  Printer printer(services_.shaper, dialog.CurrentPrinter(), dialog.CurrentPapers(),
-                  dialog.CurrentDriverSettings());
+  Printer printer = dialog.OpenPrinter();
   if (!PrintAddress(printer, dialog.Choice())) ReportPrintFailure(services_.messages);
 }
 
