@@ -14,6 +14,7 @@
 #include "model/qt_text.h"
 #include "model/window_caption.h"
 #include "platform/qt_text_shaper.h"
+#include "platform/widgets/screen_mm.h"
 #include "print/batch_print.h"
 #include "print/calibration.h"
 #include "print/form_prt.h"
@@ -45,7 +46,7 @@ Form1::Form1(Services& services, const QStringList& arguments, QWidget* parent)
 Form1::~Form1() = default;
 
 double Form1::PixelsPerMm() const {
-  return logicalDpiX() / 25.4;
+  return ScreenPixelsPerMm(*this);
 }
 
 int Form1::Mm(double millimetres) const {

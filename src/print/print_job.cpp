@@ -8,6 +8,7 @@
 #include "model/file_messages.h"
 #include "platform/folders.h"
 #include "platform/printer.h"
+#include "platform/widgets/screen_mm.h"
 #include "print/form_prt.h"
 
 namespace pk {
@@ -61,14 +62,9 @@ LayoutInput PrintJob::PrintedLayoutInput() const {
   return LayoutInputOf(calls_.state(), Target::Printer, origins_.Value(), printPaper_);
 }
 
-// As the window measures its millimetres.
-double PrintJob::PixelsPerMm() const {
-  return window_.logicalDpiX() / 25.4;
-}
-
 // Positions on the preview count from the frame's inner corner, where the paper's image lies.
 MmRect PrintJob::StampPlaceOnPreview() const {
-  const double mm = PixelsPerMm();
+  const double mm = ScreenPixelsPerMm(window_);
   const QRect inner = widgets_.Picture2->contentsRect();
   const QLabel& picture = *widgets_.Image1;
   return {(picture.x() - inner.left()) / mm, (picture.y() - inner.top()) / mm, picture.width() / mm,
@@ -76,7 +72,7 @@ MmRect PrintJob::StampPlaceOnPreview() const {
 }
 
 double PrintJob::FrameWidthMm() const {
-  return widgets_.Picture2->contentsRect().width() / PixelsPerMm();
+  return widgets_.Picture2->contentsRect().width() / ScreenPixelsPerMm(window_);
 }
 
 }  // namespace pk

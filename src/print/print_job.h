@@ -88,7 +88,6 @@ class PrintJob {
   // The stamp picture's place on the preview and the frame's inner width, in mm.
   MmRect StampPlaceOnPreview() const;
   double FrameWidthMm() const;
-  double PixelsPerMm() const;
 
   QWidget& window_;
   Services& services_;

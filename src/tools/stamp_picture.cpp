@@ -16,6 +16,7 @@
 #include "core/window_state.h"
 #include "model/file_messages.h"
 #include "platform/stamp_image.h"
+#include "platform/widgets/screen_mm.h"
 
 namespace pk {
 namespace {
@@ -70,13 +71,8 @@ bool StampPictureTool::Landscaped() const {
   return Landscape(widgets_.ComboP->currentIndex());
 }
 
-// As the window measures its millimetres.
-double StampPictureTool::PixelsPerMm() const {
-  return window_.logicalDpiX() / 25.4;
-}
-
 int StampPictureTool::Mm(double millimetres) const {
-  return qRound(millimetres * PixelsPerMm());
+  return qRound(millimetres * ScreenPixelsPerMm(window_));
 }
 
 void StampPictureTool::MakeStampPicture() {
@@ -105,7 +101,7 @@ void StampPictureTool::LoadStampPicture() {
 }
 
 void StampPictureTool::PlaceStampPicture(const StampImage& picture) {
-  const QSizeF natural = picture.NaturalSizeMm(PixelsPerMm());
+  const QSizeF natural = picture.NaturalSizeMm(ScreenPixelsPerMm(window_));
   const float scale = place_.PreviewScale;
   place_.StampPicture = picture;
   MmRect& place = place_.Image1Place;

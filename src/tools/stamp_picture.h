@@ -68,7 +68,6 @@ class StampPictureTool : public QObject {
  private:
   void ShowImage1();
   bool Landscaped() const;
-  double PixelsPerMm() const;
   int Mm(double millimetres) const;
 
   QWidget& window_;

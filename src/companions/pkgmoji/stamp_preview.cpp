@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/widgets/screen_mm.h"
+
 namespace pk {
 namespace {
 
@@ -12,7 +14,7 @@ constexpr double kViewHeightMm = 95;
 }  // namespace
 
 StampPreview::StampPreview(QWidget* parent) : QWidget(parent) {
-  const double mm = logicalDpiX() / 25.4;
+  const double mm = ScreenPixelsPerMm(*this);
   setFixedSize(qRound(kViewWidthMm * mm), qRound(kViewHeightMm * mm));
 }
 
@@ -22,7 +24,7 @@ void StampPreview::Show(const StampMark& mark) {
 }
 
 double StampPreview::Scale() const {
-  const double mm = logicalDpiX() / 25.4;
+  const double mm = ScreenPixelsPerMm(*this);
   if (mark_.size.isEmpty()) return mm;
   // A few millimetres of paper stay round the mark.
   const double fit =
@@ -36,10 +38,10 @@ void StampPreview::paintEvent(QPaintEvent*) {
   painter.setPen(QColor(0xA0, 0xA0, 0xA0));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
   const double scale = Scale();
-  if (scale < logicalDpiX() / 25.4)
+  if (scale < ScreenPixelsPerMm(*this))
     painter.drawText(
         rect().adjusted(4, 2, -4, -2), Qt::AlignLeft | Qt::AlignBottom,
-        QStringLiteral("縮小表示 %1%").arg(qRound(scale / (logicalDpiX() / 25.4) * 100)));
+        QStringLiteral("縮小表示 %1%").arg(qRound(scale / ScreenPixelsPerMm(*this) * 100)));
   painter.translate((width() - mark_.size.width() * scale) / 2,
                     (height() - mark_.size.height() * scale) / 2);
   painter.scale(scale, scale);
