@@ -102,8 +102,9 @@ std::vector<Text> ListGroupFiles(const fs::path& folder) {
   fs::directory_iterator entries(folder, error);
   if (error) return names;
   for (const fs::directory_entry& entry : entries) {
+    // The entry knows its type from the listing itself, so no file is looked up again.
     std::error_code status_error;
-    if (!fs::is_regular_file(entry.symlink_status(status_error))) continue;
+    if (entry.is_symlink(status_error) || !entry.is_regular_file(status_error)) continue;
     const auto name = NameOf(entry.path());
     if (name && name->starts_with(RecordMark)) names.push_back(*name);
   }

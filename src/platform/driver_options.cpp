@@ -1,11 +1,10 @@
 #include "platform/driver_options.h"
 
-#include <cups/cups.h>
-#include <cups/ppd.h>
-
 #include <QFile>
 #include <array>
 #include <cstring>
+
+#include "platform/cups_library.h"
 
 namespace pk {
 namespace {
@@ -28,18 +27,18 @@ QString TextOf(const char* text, const char* keyword) {
 }  // namespace
 
 // The driver descriptions (PPD files) are how CUPS drivers tell their options, and the only
-// form that carries them all; CUPS marks their functions deprecated for IPP-only printers.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+// form that carries them all.
 QList<PrinterOption> DriverOptions(const QString& printer) {
   QList<PrinterOption> options;
-  const char* file = cupsGetPPD(printer.toUtf8().constData());
+  const CupsLibrary* cups = Cups();
+  if (cups == nullptr) return options;
+  const char* file = cups->cupsGetPPD(printer.toUtf8().constData());
   if (file == nullptr) return options;
-  ppd_file_t* ppd = ppdOpenFile(file);
+  ppd_file_t* ppd = cups->ppdOpenFile(file);
   if (ppd != nullptr) {
-    ppdLocalize(ppd);
-    for (ppd_option_t* option = ppdFirstOption(ppd); option != nullptr;
-         option = ppdNextOption(ppd)) {
+    cups->ppdLocalize(ppd);
+    for (ppd_option_t* option = cups->ppdFirstOption(ppd); option != nullptr;
+         option = cups->ppdNextOption(ppd)) {
       if (IsPaperOption(option->keyword) || option->num_choices < 1) continue;
       PrinterOption entry{
           option->keyword, TextOf(option->text, option->keyword), {}, option->defchoice};
@@ -51,12 +50,11 @@ QList<PrinterOption> DriverOptions(const QString& printer) {
       }
       if (!entry.choices.isEmpty()) options.push_back(std::move(entry));
     }
-    ppdClose(ppd);
+    cups->ppdClose(ppd);
   }
   // The print system hands over a copy of its own for the caller to remove.
   QFile::remove(QString::fromUtf8(file));
   return options;
 }
-#pragma GCC diagnostic pop
 
 }  // namespace pk

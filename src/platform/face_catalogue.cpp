@@ -7,7 +7,8 @@
 namespace pk {
 
 QStringList SystemFaceCatalogue::VerticalFaces() {
-  QStringList faces;
+  if (faces_) return *faces_;
+  QStringList& faces = faces_.emplace();
   for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
     if (QFontDatabase::isPrivateFamily(family)) continue;
     const std::unique_ptr<Typeface> typeface = Typeface::Open(family);

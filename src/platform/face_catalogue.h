@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace pk {
 
@@ -15,10 +16,15 @@ class FaceCatalogue {
   virtual QString DefaultFace() = 0;
 };
 
+// Opening every Japanese face to look for its vertical forms is the slow part of a start, so the
+// list is made once and kept: the window and the renderer read it at start-up only.
 class SystemFaceCatalogue : public FaceCatalogue {
  public:
   QStringList VerticalFaces() override;
   QString DefaultFace() override;
+
+ private:
+  std::optional<QStringList> faces_;
 };
 
 }  // namespace pk

@@ -1,17 +1,11 @@
 #include "platform/print_queue.h"
 
-#include <cups/cups.h>
-#include <cups/ppd.h>
-
 #include <QFile>
 #include <QPageSize>
 #include <QSize>
 
 #include "core/page_setup.h"
-
-// The driver descriptions (PPD files) are where CUPS drivers describe their papers; CUPS marks
-// their functions deprecated for IPP-only printers.
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include "platform/cups_library.h"
 
 namespace pk {
 namespace {
@@ -74,15 +68,15 @@ PrinterPaper PaperOf(const ppd_size_t& size, const char* text, qsizetype place) 
 }
 
 // The papers of an open driver description, marked with the queue's own settings.
-QueuePapers PapersOf(ppd_file_t* ppd, const cups_dest_t* dest) {
+QueuePapers PapersOf(const CupsLibrary& cups, ppd_file_t* ppd, const cups_dest_t* dest) {
   QueuePapers described;
-  ppdMarkDefaults(ppd);
-  if (dest != nullptr) cupsMarkOptions(ppd, dest->num_options, dest->options);
-  ppdLocalize(ppd);
-  if (const ppd_option_t* sizes = ppdFindOption(ppd, "PageSize")) {
+  cups.ppdMarkDefaults(ppd);
+  if (dest != nullptr) cups.cupsMarkOptions(ppd, dest->num_options, dest->options);
+  cups.ppdLocalize(ppd);
+  if (const ppd_option_t* sizes = cups.ppdFindOption(ppd, "PageSize")) {
     for (int k = 0; k < sizes->num_choices; ++k) {
       const ppd_choice_t& choice = sizes->choices[k];
-      const ppd_size_t* size = ppdPageSize(ppd, choice.choice);
+      const ppd_size_t* size = cups.ppdPageSize(ppd, choice.choice);
       if (size == nullptr || size->width <= 0 || size->length <= 0) continue;
       described.papers.push_back(PaperOf(*size, choice.text, described.papers.size()));
       if (choice.marked) described.ownPaper = described.papers.back();
@@ -97,70 +91,87 @@ QueuePapers PapersOf(ppd_file_t* ppd, const cups_dest_t* dest) {
 
 QStringList QueueNames() {
   QStringList names;
+  const CupsLibrary* cups = Cups();
+  if (cups == nullptr) return names;
   cups_dest_t* dests = nullptr;
-  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  const int count = cups->cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
   for (int i = 0; i < count; ++i) names.push_back(NameOf(dests[i]));
-  cupsFreeDests(count, dests);
+  cups->cupsFreeDests(count, dests);
   return names;
 }
 
 QString DefaultQueue() {
   QString name;
+  const CupsLibrary* cups = Cups();
+  if (cups == nullptr) return name;
   cups_dest_t* dests = nullptr;
-  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  const int count = cups->cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
   for (int i = 0; i < count && name.isEmpty(); ++i)
     if (dests[i].is_default) name = NameOf(dests[i]);
-  cupsFreeDests(count, dests);
+  cups->cupsFreeDests(count, dests);
   return name;
 }
 
 bool QueueInstalled(const QString& queue) {
+  const CupsLibrary* cups = Cups();
+  if (cups == nullptr) return false;
   const QueueName name(queue);
-  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(), name.Instance());
-  cupsFreeDests(dest != nullptr ? 1 : 0, dest);
+  cups_dest_t* dest =
+      cups->cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(), name.Instance());
+  cups->cupsFreeDests(dest != nullptr ? 1 : 0, dest);
   return dest != nullptr;
 }
 
 QueuePapers DescribePapers(const QString& queue) {
+  const CupsLibrary* cups = Cups();
+  if (cups == nullptr) return {};
   const QueueName name(queue);
-  const char* file = cupsGetPPD(name.name.constData());
+  const char* file = cups->cupsGetPPD(name.name.constData());
   if (file == nullptr) return {};
   // The print system hands over a copy of its own for the caller to remove.
   const QString copy = QString::fromUtf8(file);
   QueuePapers described;
-  if (ppd_file_t* ppd = ppdOpenFile(file)) {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(), name.Instance());
-    described = PapersOf(ppd, dest);
-    cupsFreeDests(dest != nullptr ? 1 : 0, dest);
-    ppdClose(ppd);
+  if (ppd_file_t* ppd = cups->ppdOpenFile(file)) {
+    cups_dest_t* dest =
+        cups->cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(), name.Instance());
+    described = PapersOf(*cups, ppd, dest);
+    cups->cupsFreeDests(dest != nullptr ? 1 : 0, dest);
+    cups->ppdClose(ppd);
   }
   QFile::remove(copy);
   return described;
 }
 
 QString SubmitPdf(const QString& queue, const QString& pdfFile, const JobOptions& options) {
+  const CupsLibrary* cups = Cups();
+  if (cups == nullptr)
+    return QStringLiteral(
+               "the printer %1 cannot be reached: the print system's library (libcups) "
+               "is not installed")
+        .arg(queue);
   const QueueName name(queue);
   int count = 0;
   cups_option_t* job = nullptr;
   // An instance's own settings first; what this job chooses goes over them.
   if (cups_dest_t* dest =
-          cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(), name.Instance())) {
+          cups->cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(), name.Instance())) {
     for (int i = 0; i < dest->num_options; ++i)
-      count = cupsAddOption(dest->options[i].name, dest->options[i].value, count, &job);
-    cupsFreeDests(1, dest);
+      count = cups->cupsAddOption(dest->options[i].name, dest->options[i].value, count, &job);
+    cups->cupsFreeDests(1, dest);
   }
-  count = cupsAddOption("media", options.media.constData(), count, &job);
+  count = cups->cupsAddOption("media", options.media.constData(), count, &job);
   // A card is printed on one side, whatever the queue does by default.
-  count = cupsAddOption("sides", "one-sided", count, &job);
-  if (options.landscape) count = cupsAddOption("landscape", "", count, &job);
+  count = cups->cupsAddOption("sides", "one-sided", count, &job);
+  if (options.landscape) count = cups->cupsAddOption("landscape", "", count, &job);
   for (auto setting = options.settings.begin(); setting != options.settings.end(); ++setting)
-    count = cupsAddOption(setting.key().constData(), setting.value().constData(), count, &job);
-  const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, name.name.constData(),
-                                pdfFile.toUtf8().constData(), "pktovari", count, job);
-  cupsFreeOptions(count, job);
+    count =
+        cups->cupsAddOption(setting.key().constData(), setting.value().constData(), count, &job);
+  const int id = cups->cupsPrintFile2(CUPS_HTTP_DEFAULT, name.name.constData(),
+                                      pdfFile.toUtf8().constData(), "pktovari", count, job);
+  cups->cupsFreeOptions(count, job);
   if (id > 0) return {};
   return QStringLiteral("the printer %1 refused the job: %2")
-      .arg(queue, QString::fromUtf8(cupsLastErrorString()));
+      .arg(queue, QString::fromUtf8(cups->cupsLastErrorString()));
 }
 
 }  // namespace pk

@@ -1,6 +1,7 @@
 #include "print/batch_print.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +37,7 @@ class BatchProgress : public QObject {
     dialog_->setMinimumDuration(500);
     dialog_->setValue(0);
     qApp->installEventFilter(this);
+    shown_.start();
   }
   ~BatchProgress() override {
     if (dialog_) qApp->removeEventFilter(this);
@@ -43,8 +45,11 @@ class BatchProgress : public QObject {
   BatchProgress(const BatchProgress&) = delete;
   BatchProgress& operator=(const BatchProgress&) = delete;
 
+  // Records print faster than anyone reads a count, so the dialog and the window are brought up
+  // to date a few times a second rather than for every record.
   void Advance(int done) {
-    if (!dialog_) return;
+    if (!dialog_ || !shown_.hasExpired(kRefreshMs)) return;
+    shown_.start();
     dialog_->setLabelText(QStringLiteral("連続印刷中　%1 / %2").arg(done).arg(total_));
     dialog_->setValue(done);
     QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
@@ -68,7 +73,9 @@ class BatchProgress : public QObject {
   }
 
  private:
+  static constexpr qint64 kRefreshMs = 40;
   std::unique_ptr<QProgressDialog> dialog_;
+  QElapsedTimer shown_;
   int total_;
 };
 

@@ -48,8 +48,8 @@ void RenderSession::StartUp() {
   if (!faces.isEmpty()) state.face = faces.front().toStdU32String();
   faces_ = faces;
   faces_.sort();
-  if (faces_.contains(services.faces.DefaultFace()))
-    state.face = services.faces.DefaultFace().toStdU32String();
+  if (const QString face = services.faces.DefaultFace(); faces_.contains(face))
+    state.face = face.toStdU32String();
   state.entry.ComboKeisyou = {Text(U"様"), Text(U"様")};
   state.barcode = CustomerBarcodes::StoredSwitch();
   LoadSettings();

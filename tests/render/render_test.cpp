@@ -159,6 +159,20 @@ TEST_F(Render, ThePrintedPdfReadsBackAsTyped) {
   }
 }
 
+// Writing a file needs no print system: the run never loads its library (the dynamic loader
+// names every library it maps when asked to).
+TEST_F(Render, WritingAFileLoadsNoPrintSystem) {
+  const auto pdf = temp.path() / "card.pdf";
+  qputenv("LD_DEBUG", "files");
+  const RenderRun print = Run({QStringLiteral("--format"), QStringLiteral("pdf"),
+                               QStringLiteral("--out"), QString::fromStdString(pdf.string())});
+  qunsetenv("LD_DEBUG");
+  ASSERT_EQ(print.exitCode, 0) << print.errors.toStdString();
+  EXPECT_TRUE(std::filesystem::is_regular_file(pdf));
+  EXPECT_TRUE(print.errors.contains(QStringLiteral("libQt6Gui"))) << "the loader named nothing";
+  EXPECT_FALSE(print.errors.contains(QStringLiteral("libcups")));
+}
+
 // The faces rebuilt for the text layer are kept in the cache folder for later runs; a later run
 // takes them from there, and one that finds them damaged builds them again. Every run's PDF
 // reads back as typed.
