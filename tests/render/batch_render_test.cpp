@@ -3,8 +3,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
+#include <algorithm>
 #include <map>
 
+#include "support/pdf_text.h"
 #include "support/render_process.h"
 #include "support/stored_lines.h"
 #include "support/temp_folder.h"
@@ -85,6 +88,47 @@ TEST_F(BatchRender, ABatchPrintsItsRangeOnePageARecord) {
   EXPECT_TRUE(refused.errors.contains(QStringLiteral("範囲指定が正しくありません")));
   const RenderRun not_printing = Render({QStringLiteral("--batch"), QStringLiteral("all")});
   EXPECT_EQ(not_printing.exitCode, 2);
+}
+
+// A group of 500 printed into one PDF reads back page by page: each page gives its own name as
+// typed, in both writing directions, with no radical in place of an ideograph.
+TEST_F(BatchRender, EveryNameOfALongBatchReadsBackFromItsPage) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const std::vector<std::string> surnames = {"山田", "青木", "林", "斎藤", "高橋", "木村", "渡辺"};
+  const std::vector<std::string> given = {"一郎", "花子", "美咲", "千尋", "和子", "大輔"};
+  // The fixture's three records, their digits set full-width as every layout sets them.
+  QStringList typed = {QStringLiteral("名前１"), QStringLiteral("名前２"),
+                       QStringLiteral("名前３")};
+  for (int i = 4; i <= 500; ++i) {
+    const std::string name = surnames[i % surnames.size()] + " " + given[i % given.size()];
+    temp.Write("book/Add_Data/Gro3/■" + std::to_string(i),
+               Cp932("100-0001\r\n東京都千代田区丸の内" + std::to_string(i) + "\r\n\r\n\r\n" +
+                     name + "\r\n\r\n[TextEnd]\r\n\r\n\r\n"));
+    typed << QString::fromStdString(name);
+  }
+  std::sort(typed.begin(), typed.end());
+  const auto pdf = temp.path() / "batch.pdf";
+  for (const QString& direction : {QStringLiteral("0"), QStringLiteral("1")}) {
+    const RenderRun run =
+        Render({QStringLiteral("--batch"), QStringLiteral("all"), QStringLiteral("--format"),
+                QStringLiteral("pdf"), QStringLiteral("--out"),
+                QString::fromStdString(pdf.string()), QStringLiteral("--direction"), direction});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString text = PdfText(pdf, {QStringLiteral("-raw")});
+    QStringList pages = text.split(u'\f');
+    pages.removeLast();  // after the last page's form feed
+    ASSERT_EQ(pages.size(), 500) << direction.toStdString();
+    QStringList read;
+    for (const QString& page : pages) {
+      const auto name = std::find_if(typed.begin(), typed.end(),
+                                     [&page](const QString& n) { return page.contains(n); });
+      read << (name != typed.end() ? *name : page.left(40));
+    }
+    std::sort(read.begin(), read.end());
+    EXPECT_EQ(read, typed) << direction.toStdString();
+    EXPECT_EQ(RadicalsIn(text), QString()) << direction.toStdString();
+  }
 }
 
 // The group list is in ascending name order, so "■10" comes before "■2", and a record number or a

@@ -52,11 +52,12 @@ inline PdfPage ReadPdf(const std::filesystem::path& pdf) {
   return page;
 }
 
-// The text layer of a PDF as pdftotext writes it.
-inline QString PdfText(const std::filesystem::path& pdf) {
+// The text layer of a PDF as pdftotext writes it, each page ended by a form feed; `options` such
+// as "-raw" (the text in the order it was drawn) go before the file.
+inline QString PdfText(const std::filesystem::path& pdf, const QStringList& options = {}) {
   QProcess poppler;
   poppler.start(QStringLiteral("pdftotext"),
-                {QString::fromStdString(pdf.string()), QStringLiteral("-")});
+                options + QStringList{QString::fromStdString(pdf.string()), QStringLiteral("-")});
   poppler.waitForFinished(30000);
   return QString::fromUtf8(poppler.readAllStandardOutput());
 }
