@@ -40,10 +40,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the binaries do not name: the typefaces the layouts need, the postal-code data and Qt's
-# Japanese button texts.
+# What the binaries do not name: the typefaces the layouts need, the postal-code data, Qt's
+# Japanese button texts and the print system's library, loaded when a queue is first asked for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipaexfont-mincho, fonts-ipaexfont-gothic, skkdic-extra, qt6-translations-l10n")
+    "fonts-ipaexfont-mincho, fonts-ipaexfont-gothic, skkdic-extra, qt6-translations-l10n, libcups2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, printer-driver-cups-pdf")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)

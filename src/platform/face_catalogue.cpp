@@ -22,7 +22,7 @@ QString SystemFaceCatalogue::DefaultFace() {
   const QStringList faces = VerticalFaces();
   // Qt names a face in the interface's language when the face carries such a name.
   for (const char* family : {"IPAex明朝", "IPAexMincho", "IPAexゴシック", "IPAexGothic"}) {
-    const QString name = QString::fromUtf8(family);
+    QString name = QString::fromUtf8(family);
     if (faces.contains(name)) return name;
   }
   return faces.value(0);
