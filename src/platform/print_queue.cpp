@@ -31,6 +31,43 @@ QString NameOf(const cups_dest_t& dest) {
   return name;
 }
 
+// A queue's own entry, with its settings; given back to the print system when it goes.
+class NamedDest {
+ public:
+  NamedDest(const CupsLibrary& cups, const QueueName& name)
+      : cups_(cups),
+        dest_(cups.cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(), name.Instance())) {}
+  ~NamedDest() {
+    if (dest_ != nullptr) cups_.cupsFreeDests(1, dest_);
+  }
+  NamedDest(const NamedDest&) = delete;
+  NamedDest& operator=(const NamedDest&) = delete;
+
+  // Null when the system has no such queue.
+  const cups_dest_t* get() const { return dest_; }
+
+ private:
+  const CupsLibrary& cups_;
+  cups_dest_t* dest_;
+};
+
+struct InstalledQueue {
+  QString name;
+  bool isDefault;
+};
+
+// Every installed queue, in the system's order.
+QList<InstalledQueue> InstalledQueues() {
+  QList<InstalledQueue> queues;
+  const CupsLibrary* cups = Cups();
+  if (cups == nullptr) return queues;
+  cups_dest_t* dests = nullptr;
+  const int count = cups->cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  for (int i = 0; i < count; ++i) queues.push_back({NameOf(dests[i]), dests[i].is_default != 0});
+  cups->cupsFreeDests(count, dests);
+  return queues;
+}
+
 // The standard paper a driver's key or size stands for: a key such as "A4Rotated" or
 // "Postcard.Transverse" names the standard paper turned; else a size within 3 points of one.
 QPageSize::PageSizeId StandardPaper(QByteArray key, const QSize& points) {
@@ -91,35 +128,19 @@ QueuePapers PapersOf(const CupsLibrary& cups, ppd_file_t* ppd, const cups_dest_t
 
 QStringList QueueNames() {
   QStringList names;
-  const CupsLibrary* cups = Cups();
-  if (cups == nullptr) return names;
-  cups_dest_t* dests = nullptr;
-  const int count = cups->cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-  for (int i = 0; i < count; ++i) names.push_back(NameOf(dests[i]));
-  cups->cupsFreeDests(count, dests);
+  for (const InstalledQueue& queue : InstalledQueues()) names.push_back(queue.name);
   return names;
 }
 
 QString DefaultQueue() {
-  QString name;
-  const CupsLibrary* cups = Cups();
-  if (cups == nullptr) return name;
-  cups_dest_t* dests = nullptr;
-  const int count = cups->cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-  for (int i = 0; i < count && name.isEmpty(); ++i)
-    if (dests[i].is_default) name = NameOf(dests[i]);
-  cups->cupsFreeDests(count, dests);
-  return name;
+  for (const InstalledQueue& queue : InstalledQueues())
+    if (queue.isDefault) return queue.name;
+  return {};
 }
 
 bool QueueInstalled(const QString& queue) {
   const CupsLibrary* cups = Cups();
-  if (cups == nullptr) return false;
-  const QueueName name(queue);
-  cups_dest_t* dest =
-      cups->cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(), name.Instance());
-  cups->cupsFreeDests(dest != nullptr ? 1 : 0, dest);
-  return dest != nullptr;
+  return cups != nullptr && NamedDest(*cups, QueueName(queue)).get() != nullptr;
 }
 
 QueuePapers DescribePapers(const QString& queue) {
@@ -132,10 +153,7 @@ QueuePapers DescribePapers(const QString& queue) {
   const QString copy = QString::fromUtf8(file);
   QueuePapers described;
   if (ppd_file_t* ppd = cups->ppdOpenFile(file)) {
-    cups_dest_t* dest =
-        cups->cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(), name.Instance());
-    described = PapersOf(*cups, ppd, dest);
-    cups->cupsFreeDests(dest != nullptr ? 1 : 0, dest);
+    described = PapersOf(*cups, ppd, NamedDest(*cups, name).get());
     cups->ppdClose(ppd);
   }
   QFile::remove(copy);
@@ -153,11 +171,11 @@ QString SubmitPdf(const QString& queue, const QString& pdfFile, const JobOptions
   int count = 0;
   cups_option_t* job = nullptr;
   // An instance's own settings first; what this job chooses goes over them.
-  if (cups_dest_t* dest =
-          cups->cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.name.constData(), name.Instance())) {
-    for (int i = 0; i < dest->num_options; ++i)
-      count = cups->cupsAddOption(dest->options[i].name, dest->options[i].value, count, &job);
-    cups->cupsFreeDests(1, dest);
+  if (const NamedDest dest(*cups, name); dest.get() != nullptr) {
+    for (int i = 0; i < dest.get()->num_options; ++i) {
+      const cups_option_t& own = dest.get()->options[i];
+      count = cups->cupsAddOption(own.name, own.value, count, &job);
+    }
   }
   count = cups->cupsAddOption("media", options.media.constData(), count, &job);
   // A card is printed on one side, whatever the queue does by default.
