@@ -20,7 +20,7 @@ const QString kPackage = QStringLiteral("/usr/share/skk");
 const pk::PostalSources kSources = pk::PostalSourcesFor("/nonexistent", kPackage.toStdString());
 
 bool HaveList(benchmark::State& state) {
-  if (pk::ReadFileBytes(kSources.packageTowns)) return true;
+  if (pk::ReadPostalList(kSources.packageTowns).state == pk::BoundedFileState::Read) return true;
   state.SkipWithError("skkdic-extra is not installed");
   return false;
 }
@@ -28,7 +28,7 @@ bool HaveList(benchmark::State& state) {
 // Baseline: the town list's file read into memory, nothing more.
 void BM_ReadListFile(benchmark::State& state) {
   if (!HaveList(state)) return;
-  for (auto _ : state) benchmark::DoNotOptimize(pk::ReadFileBytes(kSources.packageTowns));
+  for (auto _ : state) benchmark::DoNotOptimize(pk::ReadPostalList(kSources.packageTowns));
 }
 
 // The search window built as the window starts it, with a code, until that code's towns are

@@ -2,6 +2,11 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
+
+#include "core/bounded_file.h"
+#include "core/file_bounds.h"
+#include "core/safe_write.h"
 
 namespace pk {
 
@@ -27,9 +32,12 @@ void CopyOlderSettings(const fs::path& dataFolder) {
   for (int i = 1; i <= 3; ++i) {
     const fs::path older = stem + std::to_string(version - i);
     if (!fs::is_directory(older, error)) continue;
+    // Each copy is a new file of the safe writer's, made only where the name is free: a link
+    // planted there is left alone and nothing is written through it.
     for (const char* file : {"tovari.ini", "tovariS0.ini", "tovariS1.ini"}) {
-      if (fs::exists(older / file, error) && !fs::exists(dataFolder / file, error))
-        fs::copy_file(older / file, dataFolder / file, error);
+      BoundedFile bytes = ReadBoundedFile(older / file, kSettingsBounds.fileBytes);
+      if (bytes.state == BoundedFileState::Read)
+        WriteNewFilesSafely(dataFolder, {{file, std::move(bytes.bytes)}});
     }
     return;
   }

@@ -1,8 +1,8 @@
 #include "core/postal_store.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
+#include <string>
 
 #include "core/postal_skk.h"
 
@@ -25,18 +25,12 @@ std::string LinesStartingWith(std::string bytes, std::string_view start) {
   return kept;
 }
 
-std::optional<PostalEntries> ReadPackageList(const std::filesystem::path& file,
-                                             std::string_view start) {
-  auto bytes = ReadFileBytes(file);
-  if (!bytes) return std::nullopt;
-  return ReadSkkZipcode(LinesStartingWith(std::move(*bytes), start));
+PostalEntries ReadPackageList(std::string bytes, std::string_view start) {
+  return ReadSkkZipcode(LinesStartingWith(std::move(bytes), start));
 }
 
-std::optional<PostalEntries> ReadImportedLines(const std::filesystem::path& file,
-                                               std::string_view start) {
-  auto bytes = ReadFileBytes(file);
-  if (!bytes) return std::nullopt;
-  return ImportedList(LinesStartingWith(std::move(*bytes), start));
+PostalEntries ReadImportedLines(std::string bytes, std::string_view start) {
+  return ImportedList(LinesStartingWith(std::move(bytes), start));
 }
 
 // The imported list when there is one, else the package's.
@@ -44,10 +38,12 @@ bool LoadList(const std::filesystem::path& imported, const std::filesystem::path
               std::string_view start, PostalData& data) {
   for (const auto& [file, reader] :
        {std::pair{imported, &ReadImportedLines}, std::pair{package, &ReadPackageList}}) {
-    auto entries = reader(file, start);
-    if (!entries) continue;
-    data.entries.insert(data.entries.end(), std::make_move_iterator(entries->begin()),
-                        std::make_move_iterator(entries->end()));
+    BoundedFile list = ReadPostalList(file);
+    if (list.state == BoundedFileState::OverBound) data.tooLarge.push_back(file);
+    if (list.state != BoundedFileState::Read) continue;
+    PostalEntries entries = reader(std::move(list.bytes), start);
+    data.entries.insert(data.entries.end(), std::make_move_iterator(entries.begin()),
+                        std::make_move_iterator(entries.end()));
     data.read.push_back(file);
     return true;
   }
@@ -102,16 +98,13 @@ PostalEntries ImportedList(std::string_view bytes) {
   return entries;
 }
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-  in.seekg(0);
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-  return bytes;
+BoundedFile ReadPostalList(const std::filesystem::path& file) {
+  return ReadBoundedFile(file, kPostalListBytes);
+}
+
+std::string TooLargeListMessage(const std::filesystem::path& file) {
+  return "郵便番号データが " + std::to_string(kPostalListBytes >> 20) +
+         " MB を超えているため読みませんでした: " + file.string();
 }
 
 }  // namespace pk

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/bounded_file.h"
 #include "core/postal_entry.h"
 
 namespace pk {
@@ -22,11 +23,17 @@ struct PostalSources {
 PostalSources PostalSourcesFor(const std::filesystem::path& dataFolder,
                                const std::filesystem::path& packageFolder);
 
+// The most a list may hold. Japan Post's lists and the SKK ones take a few megabytes; a file
+// far larger is no list, and reading it whole would cost seconds and gigabytes.
+inline constexpr size_t kPostalListBytes = 64 << 20;
+
 struct PostalData {
   PostalEntries entries;
   // The files read, and the town list's file looked for in vain (empty when one was read).
   std::vector<std::filesystem::path> read;
   std::filesystem::path townsMissing;
+  // The files passed over, unread, for being larger than any list; the next in line is read.
+  std::vector<std::filesystem::path> tooLarge;
 };
 
 // Reads the lists. With `codeStart`, only the entries whose codes begin with it are read, which
@@ -38,7 +45,10 @@ PostalData LoadPostalData(const PostalSources& sources, std::string_view codeSta
 std::string ImportedListBytes(const PostalEntries& entries);
 PostalEntries ImportedList(std::string_view bytes);
 
-// A whole file's bytes; nothing when it is no readable regular file.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
+// A list file's bytes, within kPostalListBytes.
+BoundedFile ReadPostalList(const std::filesystem::path& file);
+
+// What the user is told of a list passed over for its size, in UTF-8.
+std::string TooLargeListMessage(const std::filesystem::path& file);
 
 }  // namespace pk

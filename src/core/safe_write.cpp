@@ -8,6 +8,7 @@
 #include <csignal>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace pk {
 namespace {
@@ -72,24 +73,42 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-bool WriteFileSafely(const fs::path& path, std::string_view bytes) {
+SafeFile::SafeFile(fs::path path) : path_(std::move(path)) {
   IgnoreFileSizeSignal();
-  const fs::path folder = FolderOf(path);
+  // The old file's bits are taken from the file itself: a link in its place is no file of ours.
   struct stat old {};
-  const bool replaces = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  const bool replaces = ::lstat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   // A file that replaces another is readable by no one else until it takes the old bits.
-  fs::path temporary;
-  const int fd = CreateTemporary(folder, replaces ? S_IRUSR | S_IWUSR : 0666, temporary);
-  if (fd < 0) return false;
-  bool written = (!replaces || ::fchmod(fd, old.st_mode & 0777) == 0) && WriteAll(fd, bytes) &&
-                 ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ::unlink(temporary.c_str());
+  fd_ = CreateTemporary(FolderOf(path_), replaces ? S_IRUSR | S_IWUSR : 0666, temporary_);
+  if (fd_ >= 0 && replaces && ::fchmod(fd_, old.st_mode & 0777) != 0) failed_ = true;
+}
+
+SafeFile::~SafeFile() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(temporary_.c_str());
+}
+
+bool SafeFile::Write(std::string_view bytes) {
+  failed_ = failed_ || fd_ < 0 || !WriteAll(fd_, bytes);
+  return !failed_;
+}
+
+bool SafeFile::Commit() {
+  if (fd_ < 0) return false;
+  const bool written = !failed_ && ::fsync(fd_) == 0;
+  const bool closed = ::close(std::exchange(fd_, -1)) == 0;
+  if (!written || !closed || ::rename(temporary_.c_str(), path_.c_str()) != 0) {
+    ::unlink(temporary_.c_str());
     return false;
   }
-  SyncFolder(folder);
+  SyncFolder(FolderOf(path_));
   return true;
+}
+
+bool WriteFileSafely(const fs::path& path, std::string_view bytes) {
+  SafeFile file(path);
+  return file.Write(bytes) && file.Commit();
 }
 
 bool WriteNewFilesSafely(const fs::path& folder,

@@ -20,9 +20,9 @@ constexpr double kSvgDotsPerMm = 10;
 
 CardDocument::CardDocument(QtTextShaper& shaper, const QString& file, Format format, double widthMm,
                            double heightMm)
-    : shaper_(shaper), format_(format), file_(file) {
-  if (!file_.open(QIODevice::WriteOnly)) {
-    failure_ = QStringLiteral("cannot write %1: %2").arg(file, file_.errorString());
+    : shaper_(shaper), format_(format), name_(file), file_(file) {
+  if (!file_.isOpen()) {
+    failure_ = QStringLiteral("cannot write %1: %2").arg(file, file_.Error());
     return;
   }
   const QSizeF paper(widthMm, heightMm);
@@ -61,12 +61,11 @@ void CardDocument::PaintPicture(const StampImage& picture, const QRectF& place) 
 bool CardDocument::End() {
   if (!failure_.isEmpty()) return false;
   if (!painter_.end()) {
-    failure_ = QStringLiteral("cannot write %1").arg(file_.fileName());
+    failure_ = QStringLiteral("cannot write %1").arg(name_);
     return false;
   }
-  if (!file_.commit()) {
-    failure_ =
-        QStringLiteral("cannot write %1 whole: %2").arg(file_.fileName(), file_.errorString());
+  if (!file_.Commit()) {
+    failure_ = QStringLiteral("cannot write %1 whole: %2").arg(name_, file_.Error());
     return false;
   }
   return true;

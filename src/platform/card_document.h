@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 #include <memory>
 
 #include "layout/drawing_surface.h"
+#include "platform/safe_file_device.h"
 
 class QPaintDevice;
 
@@ -41,7 +41,8 @@ class CardDocument : public DrawingSurface {
  private:
   QtTextShaper& shaper_;
   Format format_;
-  QSaveFile file_;
+  QString name_;
+  SafeFileDevice file_;
   std::unique_ptr<QPaintDevice> device_;
   QPainter painter_;
   QString failure_;

@@ -1,15 +1,11 @@
 #include "platform/printer.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTemporaryFile>
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 #include "platform/qt_text_shaper.h"
@@ -58,6 +54,7 @@ Printer::Printer(QtTextShaper& shaper, const QString& pdfFile)
 
 Printer::~Printer() {
   if (painter_.isActive()) painter_.end();
+  writer_.reset();
   if (!scratch_.isEmpty()) QFile::remove(scratch_);
 }
 
@@ -155,7 +152,8 @@ bool Printer::Page() {
 
 bool Printer::Begin() {
   if (!failure_.isEmpty() || !OpenScratch()) return false;
-  writer_ = std::make_unique<QPdfWriter>(scratch_);
+  writer_ = queue_.isEmpty() ? std::make_unique<QPdfWriter>(pdfOutput_.get())
+                             : std::make_unique<QPdfWriter>(scratch_);
   writer_->setResolution(kDotsPerInch);
   writer_->setCreator(QString());
   writer_->setPageLayout(layout_);
@@ -163,7 +161,8 @@ bool Printer::Begin() {
     failure_ = queue_.isEmpty() ? QStringLiteral("cannot write %1").arg(pdfFile_)
                                 : QStringLiteral("the printer %1 cannot be opened").arg(queue_);
     writer_.reset();
-    QFile::remove(std::exchange(scratch_, QString()));
+    pdfOutput_.reset();
+    if (!scratch_.isEmpty()) QFile::remove(std::exchange(scratch_, QString()));
     return false;
   }
   pages_ = 1;
@@ -178,45 +177,31 @@ void Printer::InMillimetres() {
 }
 
 bool Printer::OpenScratch() {
-  const QFileInfo target(pdfFile_);
-  QTemporaryFile scratch(queue_.isEmpty()
-                             ? target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                                   QStringLiteral(".XXXXXX")
-                             : QDir::tempPath() + QStringLiteral("/pktovari-job.XXXXXX"));
-  scratch.setAutoRemove(false);
-  if (!scratch.open()) {
-    failure_ = queue_.isEmpty()
-                   ? QStringLiteral("cannot write %1: %2").arg(pdfFile_, scratch.errorString())
-                   : QStringLiteral("the printer %1 cannot be opened: %2")
-                         .arg(queue_, scratch.errorString());
+  if (queue_.isEmpty()) {
+    pdfOutput_ = std::make_unique<SafeFileDevice>(pdfFile_);
+    if (pdfOutput_->isOpen()) return true;
+    failure_ = QStringLiteral("cannot write %1: %2").arg(pdfFile_, pdfOutput_->Error());
+    pdfOutput_.reset();
     return false;
   }
-  // The finished file gets the permissions a new file of the user gets.
-  const mode_t mask = umask(0);
-  umask(mask);
-  fchmod(scratch.handle(), 0666 & ~mask);
+  QTemporaryFile scratch(QDir::tempPath() + QStringLiteral("/pktovari-job.XXXXXX"));
+  scratch.setAutoRemove(false);
+  if (!scratch.open()) {
+    failure_ =
+        QStringLiteral("the printer %1 cannot be opened: %2").arg(queue_, scratch.errorString());
+    return false;
+  }
   scratch_ = scratch.fileName();
   return true;
 }
 
-// The PDF is whole when its last bytes are the end-of-file marker: a full disk or a file-size
-// limit cuts the file short of it.
+// A full disk or a file-size limit fails a write on the way: such a PDF is not named.
 bool Printer::FinishPdf(bool ended) {
-  const QString scratch = std::exchange(scratch_, QString());
-  QFile written(scratch);
-  bool whole = false;
-  if (ended && written.open(QIODevice::ReadOnly) && written.size() > 0) {
-    written.seek(std::max<qint64>(0, written.size() - 16));
-    whole = written.readAll().trimmed().endsWith("%%EOF");
-  }
-  written.close();
-  std::error_code error;
-  if (whole) std::filesystem::rename(scratch.toStdString(), pdfFile_.toStdString(), error);
-  if (whole && !error) return true;
-  failure_ = whole ? QStringLiteral("cannot write %1: %2")
-                         .arg(pdfFile_, QString::fromStdString(error.message()))
-                   : QStringLiteral("cannot write %1 whole: is the disk full?").arg(pdfFile_);
-  QFile::remove(scratch);
+  const std::unique_ptr<SafeFileDevice> output = std::move(pdfOutput_);
+  if (ended && output->Commit()) return true;
+  failure_ = !ended || output->WriteFailed()
+                 ? QStringLiteral("cannot write %1 whole: is the disk full?").arg(pdfFile_)
+                 : QStringLiteral("cannot write %1: %2").arg(pdfFile_, output->Error());
   return false;
 }
 

@@ -11,6 +11,7 @@
 #include "layout/drawing_surface.h"
 #include "platform/print_queue.h"
 #include "platform/printers.h"
+#include "platform/safe_file_device.h"
 #include "platform/stamp_image.h"
 
 class QPdfWriter;
@@ -73,8 +74,8 @@ class Printer : public PrinterPage, public DrawingSurface {
   bool Page();
   bool Begin();
   void InMillimetres();
-  // The document is written under a scratch name: beside a PDF file, renamed over it once
-  // whole; for a queue, in the temporary folder until the queue has taken it.
+  // The document is written under a scratch name: a PDF file through the safe writer, which
+  // names it once whole; for a queue, in the temporary folder until the queue has taken it.
   bool OpenScratch();
   bool FinishPdf(bool ended);
   bool SubmitJob(bool ended);
@@ -104,6 +105,7 @@ class Printer : public PrinterPage, public DrawingSurface {
   bool pageFeedPending_ = false;
   int pages_ = 0;
   QString pdfFile_;
+  std::unique_ptr<SafeFileDevice> pdfOutput_;
   QString scratch_;
   QString failure_;
 };

@@ -6,13 +6,15 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QMutex>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include "core/safe_write.h"
 
 namespace pk {
 namespace {
@@ -248,10 +250,8 @@ int InstallFont(const QRawFont& outlines, hb_face_t* face, const QString& family
   const QByteArray data = TextLayerFontData(outlines, face, family, layer);
   if (data.isEmpty()) return -1;
   // A face that cannot be kept is still installed for this run.
-  if (QSaveFile kept(file); QDir().mkpath(folder) && kept.open(QIODevice::WriteOnly)) {
-    kept.write(data);
-    kept.commit();
-  }
+  if (QDir().mkpath(folder))
+    WriteFileSafely(file.toStdString(), std::string_view(data.constData(), data.size()));
   const int id = QFontDatabase::addApplicationFontFromData(data);
   return Installed(id, family) ? id : -1;
 }

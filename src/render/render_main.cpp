@@ -1,9 +1,12 @@
 // pktovari-render: builds the main window's state from the same files without any window, draws
 // the card once and writes what the layouts drew, as JSON lines or as the paper page's image.
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
+#include <string_view>
 
+#include "core/safe_write.h"
 #include "core/version.h"
 #include "layout/recording_surface.h"
 #include "model/card_print.h"
@@ -71,7 +74,12 @@ int WritePreview(RenderSession& session, const RenderOptions& options) {
   const LayoutOrigins origins =
       DrawPreviewCard(recorder, state, session.measurers, session.barcodes);
   if (options.format == RenderOptions::Format::Png) {
-    if (!page.Image().save(options.out, "PNG")) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!page.Image().save(&buffer, "PNG") ||
+        !WriteFileSafely(options.out.toStdString(),
+                         std::string_view(png.constData(), png.size()))) {
       std::fprintf(stderr, "pktovari-render: cannot write %s\n", options.out.toUtf8().constData());
       return 1;
     }

@@ -40,5 +40,22 @@ TEST(CopyOlderSettings, NeverOverwritesAndNeedsAVersionOf28OrMore) {
   EXPECT_FALSE(std::filesystem::exists(root.path() / "app27/tovari.ini"));
 }
 
+TEST(CopyOlderSettings, ALinkPlantedAtAFreeNameTakesNoCopyThroughIt) {
+  TempFolder root;
+  TempFolder outside;
+  outside.Write("notes.txt", "notes");
+  root.Write("app28/tovari.ini", "old");
+  root.Write("app28/tovariS0.ini", "old");
+  std::filesystem::create_directories(root.path() / "app29");
+  // To a file, and to a file that does not exist yet.
+  std::filesystem::create_symlink(outside.path() / "notes.txt", root.path() / "app29/tovari.ini");
+  std::filesystem::create_symlink(outside.path() / "created", root.path() / "app29/tovariS0.ini");
+  CopyOlderSettings(root.path() / "app29");
+  EXPECT_EQ(outside.Read("notes.txt"), "notes");
+  EXPECT_FALSE(std::filesystem::exists(outside.path() / "created"));
+  EXPECT_TRUE(std::filesystem::is_symlink(root.path() / "app29/tovari.ini"));
+  EXPECT_TRUE(std::filesystem::is_symlink(root.path() / "app29/tovariS0.ini"));
+}
+
 }  // namespace
 }  // namespace pk

@@ -65,6 +65,56 @@ TEST(SafeWrite, ALinkPlantedAtAnyGuessableTemporaryNameIsNeverFollowed) {
   EXPECT_EQ(Entries(folder.path()), before);
 }
 
+// A link planted at the file's own name is replaced by the file; what it points to, a file or
+// no file yet, is never written.
+TEST(SafeWrite, ALinkAtTheFileItselfIsReplacedAndWhatItPointsToKept) {
+  TempFolder outside;
+  outside.Write("notes.txt", "notes");
+  TempFolder folder;
+  fs::create_symlink(outside.path() / "notes.txt", folder.path() / "tovari.ini");
+  fs::create_symlink(outside.path() / "created", folder.path() / "tovariS0.ini");
+  for (const char* name : {"tovari.ini", "tovariS0.ini"}) {
+    ASSERT_TRUE(WriteFileSafely(folder.path() / name, "new")) << name;
+    EXPECT_FALSE(fs::is_symlink(folder.path() / name)) << name;
+    EXPECT_EQ(folder.Read(name), "new") << name;
+  }
+  EXPECT_EQ(outside.Read("notes.txt"), "notes");
+  EXPECT_FALSE(fs::exists(outside.path() / "created"));
+  EXPECT_EQ(Entries(outside.path()), std::vector<std::string>{"notes.txt"});
+}
+
+// A file written in pieces takes its name only when committed: one given up, or one whose
+// piece failed, leaves the old file and nothing beside it.
+TEST(SafeWrite, AFileWrittenInPiecesTakesItsNameOnlyWhenCommitted) {
+  TempFolder folder;
+  folder.Write("card.pdf", "old");
+  {
+    SafeFile file(folder.path() / "card.pdf");
+    ASSERT_TRUE(file.Write("given "));
+    ASSERT_TRUE(file.Write("up"));
+  }
+  EXPECT_EQ(folder.Read("card.pdf"), "old");
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"card.pdf"});
+  const int status = InChildProcess([&] {
+    const rlimit limit{16, 16};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    SafeFile file(folder.path() / "card.pdf");
+    const bool first = file.Write(std::string(64, 'x'));
+    const bool second = file.Write("more");
+    return !first && !second && !file.Commit() ? 0 : 1;
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << "the writer was killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a failed piece was taken as written";
+  EXPECT_EQ(folder.Read("card.pdf"), "old");
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"card.pdf"});
+  SafeFile file(folder.path() / "card.pdf");
+  ASSERT_TRUE(file.Write("new "));
+  ASSERT_TRUE(file.Write("pieces"));
+  ASSERT_TRUE(file.Commit());
+  EXPECT_EQ(folder.Read("card.pdf"), "new pieces");
+  EXPECT_EQ(Entries(folder.path()), std::vector<std::string>{"card.pdf"});
+}
+
 TEST(SafeWrite, TheFileKeepsItsPermissionBitsAndANewFileFollowsTheUmask) {
   TempFolder folder;
   for (const fs::perms mode :

@@ -15,7 +15,7 @@ inline std::filesystem::path PostalFixture(const char* name) {
 }
 
 inline std::string PostalFixtureBytes(const char* name) {
-  return ReadFileBytes(PostalFixture(name)).value_or(std::string());
+  return ReadPostalList(PostalFixture(name)).bytes;
 }
 
 }  // namespace pk

@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 
 #include "core/line_file.h"
 #include "pkyuuno/postal_fixtures.h"
@@ -198,6 +201,54 @@ TEST(SearchWindow, MissingDataIsNamedAndAnImportFillsTheSearch) {
   SearchWorld::WaitUntilLoaded(again);
   EXPECT_EQ(again.results->model()->rowCount(), 1);
   EXPECT_TRUE(again.status->text().startsWith(QStringLiteral("1 件")));
+}
+
+// The data update writes its lists beside links planted at their names, to a file or to none
+// yet, and never through them.
+TEST(SearchWindow, AnImportReplacesLinksAtItsListsAndKeepsWhatTheyPointTo) {
+  TempFolder outside;
+  outside.Write("notes.txt", "notes");
+  SearchWorld world;
+  const auto own = std::filesystem::path(world.data.toStdString()) / "pkyuuno";
+  std::filesystem::create_directories(own);
+  std::filesystem::create_symlink(outside.path() / "notes.txt", own / "towns.txt");
+  std::filesystem::create_symlink(outside.path() / "created", own / "offices.txt");
+
+  world.messages.Expect(MessageAnswer::Ok);
+  world.window.Import({QString::fromStdString(PostalFixture("KEN_ALL.CSV").string()),
+                       QString::fromStdString(PostalFixture("JIGYOSYO.CSV").string())});
+  SearchWorld::WaitUntilLoaded(world.window);
+  EXPECT_EQ(outside.Read("notes.txt"), "notes");
+  EXPECT_FALSE(std::filesystem::exists(outside.path() / "created"));
+  for (const char* list : {"towns.txt", "offices.txt"})
+    EXPECT_FALSE(std::filesystem::is_symlink(own / list)) << list;
+  EXPECT_EQ(ImportedList(ReadPostalList(own / "towns.txt").bytes).size(), 7u);
+  EXPECT_EQ(ImportedList(ReadPostalList(own / "offices.txt").bytes).size(), 2u);
+}
+
+// A list far larger than any is passed over unread and named above what the other lists give;
+// a data update from such a file says so and changes nothing.
+TEST(SearchWindow, AListTooLargeToBeOneIsNamedAndPassedOver) {
+  TempFolder package;
+  std::filesystem::copy_file(PostalFixture("SKK-JISYO.zipcode"),
+                             package.path() / "SKK-JISYO.zipcode");
+  const auto offices = package.path() / "SKK-JISYO.office.zipcode";
+  std::ofstream{offices};
+  std::filesystem::resize_file(offices, std::uintmax_t{3} << 30);
+
+  SearchWorld world(QStringLiteral("9200962"), QString::fromStdString(package.path().string()));
+  EXPECT_EQ(world.Rows(), std::vector<QString>{QStringLiteral("920-0962 石川県金沢市広坂")});
+  EXPECT_TRUE(world.window.status->text().startsWith(
+      QStringLiteral("郵便番号データが 64 MB を超えているため読みませんでした: ") +
+      QString::fromStdString(offices.string())))
+      << world.window.status->text().toStdString();
+
+  world.messages.Expect(MessageAnswer::Ok);
+  world.window.Import({QString::fromStdString(offices.string())});
+  EXPECT_EQ(world.messages.shown.back().text,
+            QStringLiteral("SKK-JISYO.office.zipcode: 64 MB を超えているため読みませんでした"));
+  EXPECT_FALSE(
+      std::filesystem::exists(std::filesystem::path(world.data.toStdString()) / "pkyuuno"));
 }
 
 }  // namespace

@@ -211,6 +211,70 @@ TEST_F(Render, TheTextLayerFacesAreKeptAndRebuiltWhenDamaged) {
   EXPECT_EQ(built.size(), 2u);
 }
 
+// Every file a run writes goes beside a link planted at its name, never through it: the faces
+// kept in the cache folder, and the page as a PNG, a PDF of the printer's pages, a PDF of the
+// card and an SVG. Each link is replaced by the file; what it pointed to is untouched.
+TEST_F(Render, ALinkPlantedAtAnyNameItWritesIsReplacedAndItsTargetKept) {
+  WriteSavedDocument("山田 一郎", "青木");
+  const auto pdfRun = [&](const std::filesystem::path& out) {
+    return Run({QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("--out"),
+                QString::fromStdString(out.string()), QStringLiteral("--direction"),
+                QStringLiteral("0")});
+  };
+  // A first run keeps the faces under the names the next runs write again.
+  ASSERT_EQ(pdfRun(temp.path() / "first.pdf").exitCode, 0);
+  std::vector<std::filesystem::path> written;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(temp.path() / "cache" / "pktovari" / "text-layer"))
+    written.push_back(entry.path());
+  ASSERT_EQ(written.size(), 2u);
+  TempFolder outside;
+  // Links to files of the user's and to files that do not exist yet.
+  const auto plant = [&](const std::filesystem::path& name) {
+    const auto target = outside.path() / name.filename();
+    if (std::filesystem::exists(name)) outside.Write(name.filename(), "notes");
+    std::filesystem::remove(name);
+    std::filesystem::create_symlink(target, name);
+  };
+  for (const auto& face : written) plant(face);
+
+  const struct {
+    const char* out;
+    QStringList options;
+  } runs[] = {
+      {"card.png", {QStringLiteral("--format"), QStringLiteral("png")}},
+      {"card.svg", {QStringLiteral("--format"), QStringLiteral("svg")}},
+      {"card.pdf",
+       {QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("--page"),
+        QStringLiteral("card")}},
+  };
+  for (const auto& run : runs) {
+    const auto out = temp.path() / run.out;
+    temp.Write(run.out, "old");
+    plant(out);
+    written.push_back(out);
+    const RenderRun done = Run(
+        run.options + QStringList{QStringLiteral("--out"), QString::fromStdString(out.string())});
+    EXPECT_EQ(done.exitCode, 0) << run.out << done.errors.toStdString();
+  }
+  const auto printed = temp.path() / "printed.pdf";
+  plant(printed);
+  written.push_back(printed);
+  EXPECT_EQ(pdfRun(printed).exitCode, 0);
+
+  for (const auto& file : written) {
+    EXPECT_FALSE(std::filesystem::is_symlink(file)) << file;
+    EXPECT_GT(std::filesystem::file_size(file), 100u) << file;
+  }
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(outside.path())) {
+    kept.push_back(entry.path().filename().string());
+    EXPECT_EQ(outside.Read(entry.path().filename()), "notes") << entry.path();
+  }
+  // The faces' files and the PNG, SVG and card PDF had files to point to; the printed PDF none.
+  EXPECT_EQ(kept.size(), 5u);
+}
+
 // --page card writes the card alone, the paper's size, laid out as on the preview: a postcard is
 // a 100 x 148 mm portrait page in both writing directions, and a line lands where the preview
 // has it.

@@ -13,6 +13,8 @@ int LookUpOnCommandLine(const QString& dataFolder, const QString& packageFolder,
   PostalData data = LoadPostalData(
       PostalSourcesFor(dataFolder.toStdString(), packageFolder.toStdString()),
       query.kind == PostalQuery::Kind::Code ? std::string_view(query.digits) : std::string_view());
+  for (const std::filesystem::path& file : data.tooLarge)
+    std::fprintf(stderr, "pkyuuno: %s\n", TooLargeListMessage(file).c_str());
   if (!data.townsMissing.empty()) {
     std::fprintf(stderr, "pkyuuno: no postal-code list at %s\n",
                  data.townsMissing.string().c_str());

@@ -1,24 +1,19 @@
 #include "list_import.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include "core/postal_csv.h"
+#include "core/safe_write.h"
 
 namespace pk {
 namespace {
 
 // Written whole to a temporary file and renamed, so a failed import leaves the old list.
 bool Save(const std::filesystem::path& file, const PostalEntries& entries) {
-  const QString name = QString::fromStdString(file.string());
-  QDir().mkpath(QFileInfo(name).absolutePath());
-  QSaveFile out(name);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  const std::string bytes = ImportedListBytes(entries);
-  out.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  return out.commit();
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
+  return !error && WriteFileSafely(file, ImportedListBytes(entries));
 }
 
 }  // namespace
@@ -28,12 +23,15 @@ ListImport ImportJapanPostFiles(const QStringList& files, const PostalSources& s
   QStringList lines;
   for (const QString& file : files) {
     const QString name = QFileInfo(file).fileName();
-    const auto bytes = ReadFileBytes(file.toStdString());
-    if (!bytes) {
-      lines << name + QStringLiteral(": 読めませんでした");
+    const BoundedFile bytes = ReadPostalList(file.toStdString());
+    if (bytes.state != BoundedFileState::Read) {
+      lines << name + (bytes.state == BoundedFileState::OverBound
+                           ? QStringLiteral(": %1 MB を超えているため読みませんでした")
+                                 .arg(kPostalListBytes >> 20)
+                           : QStringLiteral(": 読めませんでした"));
       continue;
     }
-    const PostalCsv list = ReadJapanPostCsv(*bytes);
+    const PostalCsv list = ReadJapanPostCsv(bytes.bytes);
     if (list.kind == PostalCsvKind::Unknown) {
       lines << name + QStringLiteral(": 日本郵便の郵便番号データではありません");
       continue;

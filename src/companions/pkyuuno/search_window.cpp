@@ -106,7 +106,7 @@ void SearchWindow::LoadLists() {
   const PostalQuery query = ReadPostalQuery(search->text().toStdU32String());
   if (query.kind == PostalQuery::Kind::Code) {
     PostalData first = LoadPostalData(sources_, query.digits);
-    SetMissing(first);
+    SetProblems(first);
     SetIndex(std::make_unique<PostalIndex>(std::move(first.entries)));
   }
   auto whole = std::make_shared<PostalData>();
@@ -119,20 +119,23 @@ void SearchWindow::LoadLists() {
     // A reading that was given up for a newer one has nothing to say.
     if (loader_.get() != thread) return;
     StopLoading();
-    SetMissing(*whole);
+    SetProblems(*whole);
     SetIndex(std::move(*index));
   });
   loader_->start();
 }
 
-void SearchWindow::SetMissing(const PostalData& data) {
-  missing_.clear();
-  if (data.townsMissing.empty()) return;
-  missing_ = QStringLiteral(
+void SearchWindow::SetProblems(const PostalData& data) {
+  QStringList lines;
+  for (const std::filesystem::path& file : data.tooLarge)
+    lines << QString::fromStdString(TooLargeListMessage(file));
+  if (!data.townsMissing.empty())
+    lines << QStringLiteral(
                  "郵便番号データがありません: %1\n"
                  "Debian のパッケージ skkdic-extra を入れるか、「データ更新」で日本郵便の "
                  "utf_all.csv または KEN_ALL.CSV を取り込んでください。")
                  .arg(QString::fromStdString(data.townsMissing.string()));
+  problems_ = lines.join(u'\n');
 }
 
 // A new index shows the same search again, with the cursor on the same row.
@@ -150,9 +153,7 @@ void SearchWindow::RunSearch() {
   model_.Show(index_.get(), index_ ? index_->Search(query) : std::vector<size_t>{});
   choose->setEnabled(false);
   QString text;
-  if (!missing_.isEmpty())
-    text = missing_;
-  else if (query.kind == PostalQuery::Kind::None)
+  if (query.kind == PostalQuery::Kind::None)
     text = kPrompt;
   else if (model_.rowCount() > 0)
     text = QStringLiteral("%1 件　↓で選んで Enter で入力します").arg(model_.rowCount());
@@ -160,8 +161,9 @@ void SearchWindow::RunSearch() {
     text = QStringLiteral("郵便番号データを読み込んでいます...");
   else
     text = QStringLiteral("見つかりません");
-  status->setText(text);
-  status->setStyleSheet(missing_.isEmpty() ? QString() : QStringLiteral("color: #b00000"));
+  // A list that could not be read is named above whatever the search found in the others.
+  status->setText(problems_.isEmpty() ? text : problems_ + u'\n' + text);
+  status->setStyleSheet(problems_.isEmpty() ? QString() : QStringLiteral("color: #b00000"));
 }
 
 void SearchWindow::ShowFirstResult() {

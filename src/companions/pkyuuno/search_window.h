@@ -50,7 +50,7 @@ class SearchWindow : public QWidget {
  private:
   void LoadLists();
   void StopLoading();
-  void SetMissing(const PostalData& data);
+  void SetProblems(const PostalData& data);
   void SetIndex(std::unique_ptr<PostalIndex> index);
   void RunSearch();
   void ShowFirstResult();
@@ -63,7 +63,7 @@ class SearchWindow : public QWidget {
   Caller caller_;
   std::unique_ptr<PostalIndex> index_;
   std::unique_ptr<QThread> loader_;
-  QString missing_;  // what to tell the user when the town list is not there
+  QString problems_;  // what to tell the user of lists too large to read or not there
   ResultModel model_;
 };
 
