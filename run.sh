@@ -5,5 +5,5 @@ cd "$(dirname "$0")"
 
 scripts/install-packages.sh
 cmake --preset release
-cmake --build --preset release --target pktovari pktovari-render pkyuuno pkgmoji
+cmake --build --preset release --target pktovari pktovari-render pktovari-keymsg pkadd pkyuuno pkgmoji
 exec build/lib/pktovari28/pktovari "$@"

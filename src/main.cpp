@@ -6,13 +6,29 @@
 #include "platform/folders.h"
 #include "platform/printers.h"
 #include "platform/processes.h"
+#include "platform/program_information.h"
 #include "platform/qt_text_shaper.h"
 #include "platform/qt_translation.h"
 #include "platform/termination_signals.h"
 #include "platform/ui_font.h"
 #include "platform/widgets/qt_message_box.h"
 
+namespace {
+
+const pk::ProgramInformation kProgram{
+    "pktovari",
+    "Usage: pktovari [pkapp5]\n"
+    "Opens the address window: an addressee and a sender laid out on one of fifteen postcards\n"
+    "and envelopes, in vertical or horizontal writing, with a scaled preview and printing.\n"
+    "\n"
+    "  pkapp5       take the group the address book pkadd handed over, in batch mode\n"
+    "  --help, -h   write this text and end\n"
+    "  --version    write the version and end\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const auto answered = pk::AnswerInformationRequest(argc, argv, kProgram)) return *answered;
   QApplication app(argc, argv);
   pk::UseJapaneseUiFont();
   pk::UseJapaneseQtTexts();

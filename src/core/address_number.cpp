@@ -60,18 +60,8 @@ bool NumberWordAt(TextView text, size_t at) {
   return false;
 }
 
-bool NumberWordBefore(TextView text, size_t at) {
-  for (TextView word : kNumberWords)
-    if (text.substr(0, at).ends_with(word)) return true;
-  return false;
-}
-
-bool EndsWord(TextView text, size_t at) {
-  return at == text.size() || text[at] == U' ' || text[at] == U'　' || text[at] == U'-';
-}
-
-// Kanji numbers followed by one of the number words become digits, and so does one that ends
-// the address or a word right after such a word; others stay as they are.
+// Kanji numbers followed by one of the number words become digits; others stay as they are, so
+// the last number of "三番地の二", with no word after it, is not taken.
 Text WithKanjiNumbers(TextView text) {
   Text out;
   for (size_t i = 0; i < text.size();) {
@@ -82,10 +72,7 @@ Text WithKanjiNumbers(TextView text) {
     size_t end = i;
     while (end < text.size() && IsKanjiNumeral(text[end])) ++end;
     const TextView run = text.substr(i, end - i);
-    // The last number of "三番地の二" has no word after it, but the one before makes it a number.
-    const bool number =
-        NumberWordAt(text, end) || (NumberWordBefore(text, i) && EndsWord(text, end));
-    out += number ? KanjiNumber(run) : Text(run);
+    out += NumberWordAt(text, end) ? KanjiNumber(run) : Text(run);
     i = end;
   }
   return out;

@@ -30,10 +30,11 @@ bool Free(const BarcodeSpace& space, const MmRect& box) {
   return true;
 }
 
-std::optional<MmRect> NearestFree(const BarcodeSpace& space, const MmRect& size) {
+std::optional<MmRect> NearestFree(const BarcodeSpace& space, const WantedBarcodePlace& place,
+                                  const MmRect& size) {
   const double right = space.W - kBarcodeEdge - size.width;
   const double bottom = space.H - kBarcodeEdge - size.height;
-  const MmRect wanted{space.wantedX, space.wantedY, size.width, size.height};
+  const MmRect wanted{place.x, place.y, size.width, size.height};
   if (wanted.x >= kBarcodeEdge && wanted.x <= right && wanted.y >= kBarcodeEdge &&
       wanted.y <= bottom && Free(space, wanted))
     return wanted;
@@ -41,7 +42,7 @@ std::optional<MmRect> NearestFree(const BarcodeSpace& space, const MmRect& size)
   double best_distance = std::numeric_limits<double>::max();
   for (double y = kBarcodeEdge; y <= bottom + 1e-9; y += kStep) {
     for (double x = kBarcodeEdge; x <= right + 1e-9; x += kStep) {
-      const double distance = std::hypot(x - space.wantedX, y - space.wantedY);
+      const double distance = std::hypot(x - place.x, y - place.y);
       if (distance >= best_distance) continue;
       const MmRect box{x, y, size.width, size.height};
       if (!Free(space, box)) continue;
@@ -54,18 +55,20 @@ std::optional<MmRect> NearestFree(const BarcodeSpace& space, const MmRect& size)
 
 }  // namespace
 
-MmRect BarcodeBox(size_t barCount, double points, double x, double y) {
+MmRect BarcodeBox(size_t barCount, double points, BarcodeRun run, double x, double y) {
   const double unit = Unit(points);
-  const double width = barCount == 0 ? 0 : (2.0 * static_cast<double>(barCount) - 1) * unit;
-  return {x, y, width, 6 * unit};
+  const double length = barCount == 0 ? 0 : (2.0 * static_cast<double>(barCount) - 1) * unit;
+  if (run == BarcodeRun::Down) return {x, y, 6 * unit, length};
+  return {x, y, length, 6 * unit};
 }
 
-std::vector<MmRect> BarRectangles(const std::vector<Bar>& bars, const MmRect& box, double points) {
+std::vector<MmRect> BarRectangles(const std::vector<Bar>& bars, const MmRect& box, double points,
+                                  BarcodeRun run) {
   const double unit = Unit(points);
   std::vector<MmRect> rects;
   rects.reserve(bars.size());
   for (size_t i = 0; i < bars.size(); ++i) {
-    const double x = box.x + 2 * unit * static_cast<double>(i);
+    const double along = 2 * unit * static_cast<double>(i);
     // Rows of the six units from the top: the long bar all six, the upper half-long bar the top
     // four, the lower one the bottom four, the timing bar the middle two.
     double top = 0, height = 6;
@@ -84,14 +87,22 @@ std::vector<MmRect> BarRectangles(const std::vector<Bar>& bars, const MmRect& bo
         height = 2;
         break;
     }
-    rects.push_back({x, box.y + top * unit, unit, height * unit});
+    // Standing down the paper, the bars' tops turn to the right.
+    if (run == BarcodeRun::Down)
+      rects.push_back(
+          {box.x + box.width - (top + height) * unit, box.y + along, height * unit, unit});
+    else
+      rects.push_back({box.x + along, box.y + top * unit, unit, height * unit});
   }
   return rects;
 }
 
 std::optional<PlacedBarcode> PlaceBarcode(const BarcodeSpace& space, size_t barCount) {
   for (double points = kBarcodePoints; points >= kSmallestBarcodePoints - 1e-9; points -= 0.5) {
-    if (const auto box = NearestFree(space, BarcodeBox(barCount, points))) return {{*box, points}};
+    for (const WantedBarcodePlace& place : space.wanted) {
+      if (const auto box = NearestFree(space, place, BarcodeBox(barCount, points, place.run)))
+        return {{*box, points, place.run}};
+    }
   }
   return std::nullopt;
 }

@@ -21,28 +21,42 @@ inline constexpr double kBarcodeClear = 2;
 inline constexpr double kPostmarkWidth = 70;
 inline constexpr double kPostmarkHeight = 35;
 
+// How the bars run on the paper as its front is read: across, read from the left with the bars'
+// tops up; or down, read from the top with the bars' tops to the right, the way a barcode stands
+// beside vertical columns.
+enum class BarcodeRun { Across, Down };
+
 // The rectangle of all bars of a barcode at `points`, its top-left corner at (x, y).
-MmRect BarcodeBox(size_t barCount, double points, double x = 0, double y = 0);
+MmRect BarcodeBox(size_t barCount, double points, BarcodeRun run = BarcodeRun::Across, double x = 0,
+                  double y = 0);
 
 // Each bar as a filled rectangle inside the box, in the box's axes.
-std::vector<MmRect> BarRectangles(const std::vector<Bar>& bars, const MmRect& box, double points);
+std::vector<MmRect> BarRectangles(const std::vector<Bar>& bars, const MmRect& box, double points,
+                                  BarcodeRun run);
 
 // Where the barcode goes on the paper (x from the left edge, y from the top, as the front is
 // read): inside the printable area, outside the postmark corner, 2 mm clear of every text, at
-// 10 points or, when nothing fits, the largest smaller size that does; of the free places, the
-// one nearest to `wanted`, the top-left corner the layout would choose (under the addressee's
-// name in horizontal writing, under or beside the address block in vertical writing).
+// 10 points or, when nothing fits, the largest smaller size that does. At each size the wanted
+// places are tried in turn, each with its own run, and the first that has room wins: of its free
+// places, the one nearest to the top-left corner the layout would choose (under the addressee's
+// name in horizontal writing; under the address block, then standing beside it, in vertical
+// writing).
+struct WantedBarcodePlace {
+  BarcodeRun run = BarcodeRun::Across;
+  double x = 0;
+  double y = 0;
+};
 struct BarcodeSpace {
   double W = 100;
   double H = 148;
   bool landscape = false;
   std::vector<MmRect> texts;
-  double wantedX = 0;
-  double wantedY = 0;
+  std::vector<WantedBarcodePlace> wanted;
 };
 struct PlacedBarcode {
   MmRect box;
   double points = kBarcodePoints;
+  BarcodeRun run = BarcodeRun::Across;
 };
 std::optional<PlacedBarcode> PlaceBarcode(const BarcodeSpace& space, size_t barCount);
 

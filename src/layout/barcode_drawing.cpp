@@ -8,7 +8,7 @@ namespace pk {
 
 void DrawBarcode(DrawingSurface& surface, const LayoutInput& input, const BarcodeOnPaper& barcode,
                  bool turned) {
-  for (const MmRect& bar : BarRectangles(barcode.bars, barcode.box, barcode.points)) {
+  for (const MmRect& bar : BarRectangles(barcode.bars, barcode.box, barcode.points, barcode.run)) {
     const MmRect on = PaperToSurface(input, bar, turned);
     surface.FillRectangle(on.x, on.y, on.width, on.height);
   }

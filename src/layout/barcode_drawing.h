@@ -10,12 +10,14 @@
 namespace pk {
 
 // A customer barcode placed on the paper: its characters as the manual writes them, its bars,
-// the box they fill in paper millimetres (x from the left edge, y from the top) and its size.
+// the box they fill in paper millimetres (x from the left edge, y from the top), its size and
+// which way it runs.
 struct BarcodeOnPaper {
   std::string text;
   std::vector<Bar> bars;
   MmRect box;
   double points = kBarcodePoints;
+  BarcodeRun run = BarcodeRun::Across;
 };
 
 // Fills every bar as a black rectangle where the box lies; `turned` for the printer's page of

@@ -67,22 +67,32 @@ void CustomerBarcodes::Preview(DrawingSurface& surface, const LayoutInput& input
   }
   const std::vector<Bar> bars = BarcodeBars(barcode.characters);
   const MmRect block = Around(TextExtents(addressee.Drawn(), shaper_));
-  const MmRect size = BarcodeBox(bars.size(), kBarcodePoints);
+  const MmRect across = BarcodeBox(bars.size(), kBarcodePoints);
   BarcodeSpace space;
   space.W = input.W;
   space.H = input.H;
   space.landscape = input.landscape;
   space.texts = TextExtents(page.Drawn(), shaper_);
-  // Under the name in horizontal writing, where the lines begin; under the columns in vertical
-  // writing, where they begin on the right.
-  space.wantedX = vertical ? block.x + block.width - size.width : block.x;
-  space.wantedY = block.y + block.height + kBarcodeClear;
+  if (vertical) {
+    // Under the columns, where they begin on the right; where no line across the paper is free
+    // (a postcard's columns fill its height), standing down beside the address, on its left.
+    const MmRect down = BarcodeBox(bars.size(), kBarcodePoints, BarcodeRun::Down);
+    space.wanted = {
+        {BarcodeRun::Across, block.x + block.width - across.width,
+         block.y + block.height + kBarcodeClear},
+        {BarcodeRun::Down, block.x - kBarcodeClear - down.width, block.y},
+    };
+  } else {
+    // Under the name, where the lines begin.
+    space.wanted = {{BarcodeRun::Across, block.x, block.y + block.height + kBarcodeClear}};
+  }
   const auto place = PlaceBarcode(space, bars.size());
   if (!place) {
     problem_ = QStringLiteral("宛名のそばに、まわりを2mmあけてバーコードを置ける場所がありません");
     return;
   }
-  placed_ = BarcodeOnPaper{BarcodeText(barcode.characters), bars, place->box, place->points};
+  placed_ =
+      BarcodeOnPaper{BarcodeText(barcode.characters), bars, place->box, place->points, place->run};
   DrawBarcode(surface, input, *placed_, false);
 }
 
@@ -90,8 +100,8 @@ void CustomerBarcodes::Print(DrawingSurface& surface, const LayoutInput& input, 
                              int page) {
   if (placed_) {
     DrawBarcode(surface, input, *placed_, vertical);
-    printed_.push_back(
-        {placed_->text, PaperToSurface(input, placed_->box, vertical), placed_->points, page});
+    printed_.push_back({placed_->text, PaperToSurface(input, placed_->box, vertical),
+                        placed_->points, placed_->run, page});
     return;
   }
   if (!Enabled() || warned_ || !input.addressee) return;

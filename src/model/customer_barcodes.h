@@ -48,11 +48,13 @@ class CustomerBarcodes {
   const std::optional<BarcodeOnPaper>& Placed() const { return placed_; }
   const QString& Problem() const { return problem_; }
 
-  // Every barcode printed since the program began, in the printer's axes.
+  // Every barcode printed since the program began, in the printer's axes, with the way it runs
+  // on the paper.
   struct Printed {
     std::string text;
     MmRect box;
     double points = 0;
+    BarcodeRun run = BarcodeRun::Across;
     int page = 0;
   };
   const std::vector<Printed>& PrintedBarcodes() const { return printed_; }

@@ -30,13 +30,15 @@ JsonLine TextLine(const DrawnText& drawn, const QString& surface) {
   return line;
 }
 
-JsonLine BarcodeLine(const std::string& text, const MmRect& box, double points,
+// The way the bars run is said as the card's front is read, whichever way the surface lies.
+JsonLine BarcodeLine(const std::string& text, const MmRect& box, double points, BarcodeRun run,
                      const QString& surface) {
   JsonLine line;
   line.Add("kind", QStringLiteral("barcode"))
       .Add("surface", surface)
       .Add("code", QString::fromStdString(text))
       .Add("points", points)
+      .Add("run", run == BarcodeRun::Down ? QStringLiteral("down") : QStringLiteral("across"))
       .Add("x", box.x)
       .Add("y", box.y)
       .Add("width", box.width)
@@ -66,7 +68,8 @@ void WritePreviewJson(const RenderSession& session, const RecordingSurface& reco
   for (const DrawnText& drawn : recorder.Drawn())
     WriteLine(TextLine(drawn, QStringLiteral("preview")).Text());
   if (const auto& barcode = session.barcodes.Placed())
-    WriteLine(BarcodeLine(barcode->text, barcode->box, barcode->points, QStringLiteral("preview"))
+    WriteLine(BarcodeLine(barcode->text, barcode->box, barcode->points, barcode->run,
+                          QStringLiteral("preview"))
                   .Text());
   else if (!session.barcodes.Problem().isEmpty())
     WriteLine(JsonLine()
@@ -112,7 +115,8 @@ void WritePrinterJson(const RenderSession& session, const Printer& printer,
     WriteLine(
         TextLine(recorder.Drawn()[i], QStringLiteral("printer")).Add("page", pages[i]).Text());
   for (const auto& barcode : session.barcodes.PrintedBarcodes())
-    WriteLine(BarcodeLine(barcode.text, barcode.box, barcode.points, QStringLiteral("printer"))
+    WriteLine(BarcodeLine(barcode.text, barcode.box, barcode.points, barcode.run,
+                          QStringLiteral("printer"))
                   .Add("page", barcode.page)
                   .Text());
 }

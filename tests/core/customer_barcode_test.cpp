@@ -28,6 +28,7 @@ const PostalEntries kListed = {
     {"0640804", U"北海道札幌市中央区南四条西", {}},
     {"9100067", U"福井県福井市新田塚", {}},
     {"2280024", U"神奈川県座間市入谷", {}},
+    {"8100001", U"福岡県福岡市中央区天神", {}},
     {"1008792", U"東京都千代田区大手町２−３−１", U"日本郵便　株式会社"},
 };
 
@@ -38,7 +39,8 @@ std::string CodeOf(TextView postalCode, TextView address) {
 }
 
 // The worked examples of Japan Post's "郵便番号・バーコードマニュアル": its test table (p25),
-// the overview (p17), the truncations (p20) and the business code (p22).
+// the overview (p17), the truncations (p20) and the business code (p22); and its extraction rule
+// (p19) on a last kanji numeral that no number word follows.
 TEST(CustomerBarcode, GivesTheManualsCodesForItsAddresses) {
   const struct {
     TextView code, address;
@@ -82,6 +84,8 @@ TEST(CustomerBarcode, GivesTheManualsCodesForItsAddresses) {
        "STC 2 2 8 0 0 2 4 6 - 3 4 5 4 - 5 - 6 - 1 1 2 SPC"},
       {U"100-8792", U"東京都千代田区大手町2-3-1",
        "STC 1 0 0 8 7 9 2 CC4 CC4 CC4 CC4 CC4 CC4 CC4 CC4 CC4 CC4 CC4 CC4 CC4 0 SPC"},
+      {U"810-0001", U"福岡市中央区天神二丁目十四番地の八",
+       "STC 8 1 0 0 0 0 1 2 - 1 4 CC4 CC4 CC4 CC4 CC4 CC4 CC4 CC4 CC4 CC8 SPC"},
   };
   for (const auto& c : cases) EXPECT_EQ(CodeOf(c.code, c.address), c.expected) << c.expected;
 }
@@ -93,7 +97,7 @@ TEST(CustomerBarcode, ExtractsTheAddressNumberStepByStep) {
   } cases[] = {
       {U"東3丁目-20-5　郵便・A&bコーポB604号", "3-20-5B604"},  // the manual's p19 walk-through
       {U"１丁目３番２号", "1-3-2"},                            // full-width digits
-      {U"一丁目三番地の二", "1-3-2"},                          // kanji beside number words
+      {U"一丁目三番地の二", "1-3"},  // a kanji numeral counts only before a number word
       {U"一丁目三ツ星ビル", "1"},
       {U"百一番地", "101"},
       {U"二十八号　三ツ星ビル", "28"},  // a kanji numeral inside a name is a word

@@ -7,11 +7,27 @@
 #include "companions/pkadd/kasane_window.h"
 #include "platform/folders.h"
 #include "platform/processes.h"
+#include "platform/program_information.h"
 #include "platform/qt_translation.h"
 #include "platform/ui_font.h"
 #include "platform/widgets/qt_message_box.h"
 
+namespace {
+
+const pk::ProgramInformation kProgram{
+    "pkadd",
+    "Usage: pkadd [pkapp5]\n"
+    "Opens the address book ♪Kasane: addresses in groups, ticked and handed to pktovari to\n"
+    "print.\n"
+    "\n"
+    "  pkapp5       started by pktovari to take the addressee it saved (add5r.sys)\n"
+    "  --help, -h   write this text and end\n"
+    "  --version    write the version and end\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const auto answered = pk::AnswerInformationRequest(argc, argv, kProgram)) return *answered;
   QApplication app(argc, argv);
   app.setApplicationDisplayName(pk::KasaneWindow::kCaption);
   pk::UseJapaneseUiFont();

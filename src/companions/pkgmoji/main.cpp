@@ -7,10 +7,25 @@
 #include "form_gmoji.h"
 #include "platform/face_catalogue.h"
 #include "platform/folders.h"
+#include "platform/program_information.h"
 #include "platform/ui_font.h"
 #include "platform/widgets/qt_message_box.h"
 
+namespace {
+
+const pk::ProgramInformation kProgram{
+    "pkgmoji",
+    "Usage: pkgmoji [tovari FIGURE[-]]\n"
+    "Opens the stamp tool ♪Sumiko, which makes the stamp pictures (在中, 親展, 年賀...) that\n"
+    "pktovari places on its papers; started by pktovari with the stamp's size FIGURE.\n"
+    "\n"
+    "  --help, -h   write this text and end\n"
+    "  --version    write the version and end\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (const auto answered = pk::AnswerInformationRequest(argc, argv, kProgram)) return *answered;
   QApplication app(argc, argv);
   pk::UseJapaneseUiFont();
   pk::SystemFolders folders;

@@ -7,11 +7,24 @@
 #include "command_line_lookup.h"
 #include "core/data_folder.h"
 #include "platform/folders.h"
+#include "platform/program_information.h"
 #include "platform/ui_font.h"
 #include "platform/widgets/qt_message_box.h"
 #include "search_window.h"
 
 namespace {
+
+const pk::ProgramInformation kProgram{
+    "pkyuuno",
+    "Usage: pkyuuno [CAPTION[>>>CODE]]\n"
+    "       pkyuuno --lookup TEXT\n"
+    "Opens the postal-code search ♪Kazeyomi and hands the chosen code and address to the\n"
+    "window CAPTION, starting from CODE when given.\n"
+    "\n"
+    "  --lookup TEXT  write each code and address that TEXT matches, one a line, and end\n"
+    "                 (exit code 0 with matches, 1 without, 2 when no list is installed)\n"
+    "  --help, -h     write this text and end\n"
+    "  --version      write the version and end\n"};
 
 QString DataFolder() {
   pk::SystemFolders folders;
@@ -23,6 +36,7 @@ QString DataFolder() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered = pk::AnswerInformationRequest(argc, argv, kProgram)) return *answered;
   if (argc == 3 && QByteArray(argv[1]) == "--lookup") {
     QCoreApplication app(argc, argv);
     return pk::LookUpOnCommandLine(DataFolder(), pk::PostalPackageFolder(),

@@ -1,0 +1,88 @@
+#include "core/barcode_placement.h"
+
+#include <gtest/gtest.h>
+
+namespace pk {
+namespace {
+
+const std::vector<Bar> kBars = BarcodeBars(BarcodeCharacters("1000013", "1-3-2-503"));
+
+bool Overlap(const MmRect& a, const MmRect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Whatever way the bars run, they are the same bars: standing down, each is the bar across
+// turned a quarter clockwise, its top to the right.
+TEST(BarcodePlacement, BarsStandingDownAreTheBarsAcrossTurnedClockwise) {
+  const double points = 10;
+  const MmRect across = BarcodeBox(kBars.size(), points);
+  const MmRect down = BarcodeBox(kBars.size(), points, BarcodeRun::Down, 5, 7);
+  EXPECT_DOUBLE_EQ(down.width, across.height);
+  EXPECT_DOUBLE_EQ(down.height, across.width);
+  const auto flat = BarRectangles(kBars, across, points, BarcodeRun::Across);
+  const auto standing = BarRectangles(kBars, down, points, BarcodeRun::Down);
+  ASSERT_EQ(standing.size(), flat.size());
+  for (size_t i = 0; i < flat.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(standing[i].x, down.x + across.height - flat[i].y - flat[i].height, 1e-9);
+    EXPECT_NEAR(standing[i].y, down.y + flat[i].x, 1e-9);
+    EXPECT_NEAR(standing[i].width, flat[i].height, 1e-9);
+    EXPECT_NEAR(standing[i].height, flat[i].width, 1e-9);
+    // An upper half-long bar reaches the right edge, a lower one the left.
+    if (kBars[i] == Bar::Ascender) {
+      EXPECT_NEAR(standing[i].x + standing[i].width, down.x + down.width, 1e-9);
+    }
+    if (kBars[i] == Bar::Descender) {
+      EXPECT_NEAR(standing[i].x, down.x, 1e-9);
+    }
+  }
+}
+
+// A vertical postcard: the address columns and the name run down the card and the sender fills
+// its lower left, so no line across is free; the barcode stands down beside the address, at full
+// size, inside the printable area, outside the postmark and 2 mm clear of every text. An envelope
+// with room under its columns keeps the barcode across.
+TEST(BarcodePlacement, TriesEachWantedRunInTurn) {
+  const struct {
+    const char* paper;
+    double W, H;
+    std::vector<MmRect> texts;
+    BarcodeRun expected;
+  } cases[] = {
+      {"postcard",
+       100,
+       148,
+       {{62, 12, 36, 8}, {70, 25, 22, 110}, {48, 30, 12, 100}, {12, 80, 22, 56}},
+       BarcodeRun::Down},
+      {"long No. 3 envelope",
+       120,
+       235,
+       {{70, 15, 45, 10}, {80, 30, 30, 120}, {55, 40, 15, 110}, {12, 170, 20, 55}},
+       BarcodeRun::Across},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paper);
+    BarcodeSpace space;
+    space.W = c.W;
+    space.H = c.H;
+    space.texts = c.texts;
+    const double across = BarcodeBox(kBars.size(), kBarcodePoints).width;
+    space.wanted = {{BarcodeRun::Across, 98 - across, 160}, {BarcodeRun::Down, 40, 12}};
+    const auto placed = PlaceBarcode(space, kBars.size());
+    ASSERT_TRUE(placed.has_value());
+    EXPECT_EQ(placed->run, c.expected);
+    EXPECT_DOUBLE_EQ(placed->points, kBarcodePoints);
+    const MmRect& box = placed->box;
+    EXPECT_GE(box.x, kBarcodeEdge);
+    EXPECT_GE(box.y, kBarcodeEdge);
+    EXPECT_LE(box.x + box.width, c.W - kBarcodeEdge + 1e-9);
+    EXPECT_LE(box.y + box.height, c.H - kBarcodeEdge + 1e-9);
+    EXPECT_FALSE(Overlap(box, {0, 0, kPostmarkWidth, kPostmarkHeight}));
+    const MmRect clear{box.x - kBarcodeClear, box.y - kBarcodeClear, box.width + 2 * kBarcodeClear,
+                       box.height + 2 * kBarcodeClear};
+    for (const MmRect& text : c.texts) EXPECT_FALSE(Overlap(clear, text));
+  }
+}
+
+}  // namespace
+}  // namespace pk
