@@ -9,6 +9,7 @@
 #include "core/import_plan.h"
 #include "core/import_text.h"
 #include "core/line_file.h"
+#include "core/stored_text.h"
 #include "core/vcard.h"
 #include "fuzz_input.h"
 
@@ -21,9 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const pk::CsvRow& row : list.rows) contacts.push_back(pk::ContactFromRow(columns, row));
     const auto plan = pk::PlanImport(std::move(contacts), {});
     for (const pk::BookRecord& record : pk::RecordsToImport(plan, {true, true})) {
-      pk::LinesBytes(pk::BookRecordLines(record));
-      if (const auto back = pk::ParseBookRecord(pk::BookRecordLines(record)))
-        pk::BookRecordFromContact(pk::ContactFromBookRecord(*back));
+      // Every record written fits the record file and reads back with its field block whole.
+      const std::vector<pk::Text> lines = pk::BookRecordLines(record);
+      if (pk::LinesBytes(lines).size() > pk::kAddressBookFileCap) std::abort();
+      const auto back = pk::ParseBookRecord(lines);
+      if (!back || back->address.Text1[5] != pk::DecodeTextLine(lines[5])) std::abort();
+      pk::BookRecordFromContact(pk::ContactFromBookRecord(*back));
     }
   }
   if (const auto cards = pk::ParseVCards(bytes);

@@ -170,20 +170,37 @@ void TakeFillerLine(BookRecord& record, const Text& line) {
 
 }  // namespace
 
+Text WithoutControlCharacters(TextView value) {
+  Text out;
+  out.reserve(value.size());
+  for (char32_t c : value) {
+    if (c == U'\t')
+      out += U' ';
+    else if (c >= 0x20 && (c < 0x7F || c > 0x9F))
+      out += c;
+  }
+  return out;
+}
+
+Text WithoutEndMarker(TextView value) {
+  return value == TextEnd ? Text(U"［TextEnd］") : Text(value);
+}
+
 std::vector<Text> BookRecordLines(const BookRecord& record) {
+  const auto stored = [](TextView value) {
+    return EncodeTextLine(WithoutControlCharacters(value));
+  };
   std::vector<Text> lines;
-  for (const Text& field : record.address.Text1) lines.push_back(EncodeTextLine(field));
+  for (const Text& field : record.address.Text1) lines.push_back(WithoutEndMarker(stored(field)));
   for (size_t k = 0; k < kFieldKeys.size(); ++k)
-    if (!record.fields[k].empty())
-      lines.push_back(Text(kFieldKeys[k]) + EncodeTextLine(record.fields[k]));
+    if (!record.fields[k].empty()) lines.push_back(Text(kFieldKeys[k]) + stored(record.fields[k]));
   for (const auto& [year, status] : record.status)
     if (!status.empty())
-      lines.push_back(Text(kStatusKey) + FromUtf8(std::to_string(year)) + U"=" +
-                      EncodeTextLine(status));
-  lines.insert(lines.end(), record.other.begin(), record.other.end());
+      lines.push_back(Text(kStatusKey) + FromUtf8(std::to_string(year)) + U"=" + stored(status));
+  for (const Text& line : record.other) lines.push_back(WithoutControlCharacters(line));
   lines.emplace_back(TextEnd);
   for (const Text& honorific : record.address.ComboKeisyou)
-    lines.push_back(HonorificLine(honorific));
+    lines.push_back(HonorificLine(WithoutControlCharacters(honorific)));
   return lines;
 }
 

@@ -95,8 +95,16 @@ struct BookRecord {
   const Text& Field(BookField field) const { return fields[static_cast<size_t>(field)]; }
 };
 
+// A value without control characters, which no record line may hold (a lone CR would end it);
+// a tab becomes a blank.
+Text WithoutControlCharacters(TextView value);
+// A value that would read as the end of the field block, "[TextEnd]", written with full-width
+// brackets; any other value as it stands.
+Text WithoutEndMarker(TextView value);
+
 // A record's lines: six fields, the book's own lines, the other filler, "[TextEnd]", the two
-// honorifics ("-" for none).
+// honorifics ("-" for none). Every value is written without control characters and every field
+// without the end marker, so the record reads back with its field block whole.
 std::vector<Text> BookRecordLines(const BookRecord& record);
 
 // Reads a record the address book may write back: nothing when its bytes are not all code page

@@ -46,6 +46,10 @@ std::variant<ContactFile, Text> ReadVCardFile(std::string_view bytes) {
     return ImportTextErrorMessage(*error);
   if (std::holds_alternative<VCardError>(cards))
     return Text(U"vCard の宛先が見つかりませんでした。");
+  if (const auto* nested = std::get_if<VCardNested>(&cards))
+    return FromUtf8(std::to_string(nested->card)) + U" 件目の vCard「" +
+           (nested->name.empty() ? Text(U"名前なし") : nested->name) +
+           U"」の中で、別の vCard が始まっています。入れ子の vCard は読み込めません。";
   file.cards = std::move(std::get<std::vector<ImportedContact>>(cards));
   return file;
 }

@@ -3,6 +3,9 @@
 namespace pk {
 
 std::variant<std::vector<CsvRow>, CsvUnclosedQuote> ParseCsv(TextView text) {
+  // A spreadsheet on an old Mac ends its lines with CR alone; a file without LF is read so.
+  const bool crOnly = text.find(U'\n') == TextView::npos;
+  const char32_t lineEnd = crOnly ? U'\r' : U'\n';
   std::vector<CsvRow> rows;
   CsvRow row;
   Text field;
@@ -33,7 +36,7 @@ std::variant<std::vector<CsvRow>, CsvUnclosedQuote> ParseCsv(TextView text) {
           }
           break;
         }
-        if (text[i] == U'\n') ++line;
+        if (text[i] == lineEnd) ++line;
         field += text[i];
       }
       atFieldStart = false;
@@ -43,9 +46,9 @@ std::variant<std::vector<CsvRow>, CsvUnclosedQuote> ParseCsv(TextView text) {
       field.clear();
       atFieldStart = true;
       recordStarted = true;
-    } else if (c == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') {
+    } else if (c == U'\r' && !crOnly && i + 1 < text.size() && text[i + 1] == U'\n') {
       continue;
-    } else if (c == U'\n') {
+    } else if (c == lineEnd) {
       endRecord();
       ++line;
     } else {

@@ -16,8 +16,9 @@ struct CsvUnclosedQuote {
 };
 
 // Reads comma-separated values as RFC 4180 writes them: fields in double quotes may hold commas,
-// line breaks and doubled quotes; records end at CR LF or LF. A quote inside an unquoted field
-// is kept as a character, as spreadsheets write it. Blank lines hold no record.
+// line breaks and doubled quotes; records end at CR LF or LF, or at a lone CR in a text without
+// LF. A quote inside an unquoted field is kept as a character, as spreadsheets write it. Blank
+// lines hold no record.
 std::variant<std::vector<CsvRow>, CsvUnclosedQuote> ParseCsv(TextView text);
 
 // The text of one record, quoting the fields that need it; no line break at the end.

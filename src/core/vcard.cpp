@@ -54,8 +54,9 @@ struct ContentLine {
 std::vector<std::string> UnfoldedLines(std::string_view bytes) {
   std::vector<std::string> lines;
   bool softBreak = false;
+  const char lineEnd = bytes.find('\n') == std::string_view::npos ? '\r' : '\n';
   for (size_t start = 0; start < bytes.size();) {
-    size_t end = bytes.find('\n', start);
+    size_t end = bytes.find(lineEnd, start);
     if (end == std::string_view::npos) end = bytes.size();
     std::string line(bytes.substr(start, end - start));
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -185,6 +186,12 @@ struct CardBuilder {
     }
   }
 
+  // The name as far as the card has given it.
+  Text Name() const {
+    const Text name = PersonName(contact);
+    return name.empty() ? contact.company : name;
+  }
+
   ImportedContact Finish() {
     if (const auto& adr = homeAddress ? homeAddress : otherAddress) {
       // pobox; extended; street; locality; region; code; country — in Japan the region is the
@@ -253,6 +260,7 @@ VCardResult ParseVCards(std::string_view bytes) {
     if (!line) continue;
     const std::string value = Upper(line->value);
     if (line->name == "BEGIN" && value.starts_with("VCARD")) {
+      if (card) return VCardNested{contacts.size() + 1, card->Name()};
       card.emplace();
     } else if (line->name == "END" && value.starts_with("VCARD")) {
       if (card) contacts.push_back(card->Finish());

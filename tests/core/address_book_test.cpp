@@ -61,6 +61,31 @@ TEST(AddressRecord, ASixthLineTextEndClosesFieldsAndFillerAtOnce) {
   EXPECT_EQ(record.ComboKeisyou[1], U"殿");
 }
 
+// No value can end the field block early or break a line: a field "[TextEnd]" is written with
+// full-width brackets, control characters are dropped, and the rest reads back as it was.
+TEST(BookRecordLines, NoFieldEndsTheBlockAndNoControlCharacterIsWritten) {
+  BookRecord record;
+  record.address.Text1 = {U"100-0013", U"東京都",           U"霞が関1",
+                          U"",         U"山田\x01太郎\x1b", U"[TextEnd]"};
+  record.address.ComboKeisyou = {U"様\x07", U"殿"};
+  record.Field(BookField::Company) = U"商事\x7f\r株式会社";
+  record.other = {U"Yakusyoku=部長\t代理"};
+  const std::vector<Text> lines = BookRecordLines(record);
+  EXPECT_EQ(lines[5], U"［TextEnd］");
+  for (const Text& line : lines)
+    EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char32_t c) {
+      return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    })) << ToUtf8(line);
+  const auto back = ParseBookRecord(lines);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(back->address.Text1[4], U"山田太郎");
+  EXPECT_EQ(back->address.Text1[5], U"［TextEnd］");
+  EXPECT_EQ(back->address.ComboKeisyou, (std::array<Text, 2>{U"様", U"殿"}));
+  EXPECT_EQ(back->Field(BookField::Company), U"商事株式会社");
+  EXPECT_EQ(back->other, std::vector<Text>{U"Yakusyoku=部長 代理"});
+  EXPECT_EQ(ParseAddressRecord(lines).ComboKeisyou, back->address.ComboKeisyou);
+}
+
 TEST(AddressRecord, AShortFileLeavesTheMissingFieldsEmpty) {
   const AddressRecord record = ParseAddressRecord({U"123", U"東京"});
   EXPECT_EQ(record.Text1[1], U"東京");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/file_bounds.h"
 #include "core/import_fixture.h"
 #include "core/import_plan.h"
 #include "support/temp_folder.h"
@@ -96,6 +97,34 @@ TEST(ImportPlan, UnholdableCharactersAndDuplicatesFollowTheUsersChoice) {
   // The group holding "森　?外" from an earlier import: the same list again finds it.
   inGroup.Text1[4] = U"森 ?外";
   EXPECT_TRUE(PlanImport(contacts, {inGroup})[1].duplicate);
+}
+
+// Every record planned fits what the readers take: a value longer than a field is shortened, a
+// record still over the record bound is left out, and the plan says which.
+TEST(ImportPlan, RecordsAreHeldToTheBoundsOfTheRecordFile) {
+  ImportedContact longNote;
+  longNote.fullName = U"山田太郎";
+  longNote.address[0] = U"東京都千代田区";
+  longNote.note = Text(300 * 1024, U'x');
+  // Each field fits on its own; together they are over the record bound.
+  ImportedContact wide = longNote;
+  wide.note = wide.company = wide.department = wide.fullReading = Text(kFieldCharacters, U'漢');
+  ImportedContact marker = longNote;
+  marker.fullName = U"佐藤花子";
+  marker.company = U"[TextEnd]";
+  const auto plan = PlanImport({longNote, wide, marker}, {});
+  ASSERT_EQ(plan.size(), 3u);
+  EXPECT_TRUE(plan[0].fit.shortened);
+  EXPECT_FALSE(plan[0].fit.tooLarge);
+  EXPECT_TRUE(plan[1].fit.tooLarge);
+  // The company follows the building on the third address line, where it would end the block.
+  EXPECT_TRUE(plan[2].fit.marker);
+  const auto records = RecordsToImport(plan, {});
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].Field(BookField::Memo), Text(kFieldCharacters, U'x'));
+  EXPECT_LE(LinesBytes(BookRecordLines(records[0])).size(), kAddressBookFileCap);
+  EXPECT_EQ(records[1].address.Text1[3], U"［TextEnd］");
+  EXPECT_EQ(records[1].Field(BookField::Company), U"[TextEnd]");
 }
 
 }  // namespace

@@ -21,6 +21,26 @@ TEST(CsvTable, ReadsFieldsAsRfc4180WritesThem) {
   EXPECT_EQ(rows[3], (CsvRow{U"x\"y", U"last"}));
 }
 
+// A lone CR ends a record only where the text has no LF at all; beside LF it is a character.
+TEST(CsvTable, LinesEndedByCrAloneAreRecordsInATextWithoutLf) {
+  const struct {
+    TextView text;
+    std::vector<CsvRow> rows;
+  } cases[] = {
+      {U"a,b\r1,2\r3,4\r", {{U"a", U"b"}, {U"1", U"2"}, {U"3", U"4"}}},
+      {U"a,\"x\ry\"\r\r1,2", {{U"a", U"x\ry"}, {U"1", U"2"}}},
+      {U"a\rb,c\n1,2\n", {{U"a\rb", U"c"}, {U"1", U"2"}}},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = ParseCsv(c.text);
+    ASSERT_TRUE(std::holds_alternative<std::vector<CsvRow>>(parsed));
+    EXPECT_EQ(std::get<std::vector<CsvRow>>(parsed), c.rows) << ToUtf8(c.text);
+  }
+  const auto unclosed = ParseCsv(U"a\rb\r\"c\rd");
+  ASSERT_TRUE(std::holds_alternative<CsvUnclosedQuote>(unclosed));
+  EXPECT_EQ(std::get<CsvUnclosedQuote>(unclosed).line, 3u);
+}
+
 TEST(CsvTable, AnUnclosedQuoteNamesTheLineWhereItOpened) {
   const auto parsed = ParseCsv(U"a,b\nc,d\n\"e,f\ng,h\n");
   ASSERT_TRUE(std::holds_alternative<CsvUnclosedQuote>(parsed));

@@ -57,5 +57,22 @@ TEST(VCard, WhatHoldsNoCardIsRefused) {
   EXPECT_TRUE(std::holds_alternative<VCardError>(ParseVCards("BEGIN:VCARD\r\nN:山田;太郎\r\n")));
 }
 
+// A card that begins inside another is refused, naming the outer card, rather than read as if
+// the outer one had never been; a file of lone CR line ends reads as lines.
+TEST(VCard, ACardInsideACardIsRefusedAndLoneCrEndsLines) {
+  const auto nested = ParseVCards(
+      "BEGIN:VCARD\r\nFN:佐藤一郎\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nN:山田;太郎\r\nADR:;;霞が関1;千代田区;東京都;1000013;\r\n"
+      "BEGIN:VCARD\r\nFN:代理人\r\nEND:VCARD\r\nEND:VCARD\r\n");
+  ASSERT_TRUE(std::holds_alternative<VCardNested>(nested));
+  EXPECT_EQ(std::get<VCardNested>(nested).card, 2u);
+  EXPECT_EQ(std::get<VCardNested>(nested).name, U"山田　太郎");
+
+  const auto cards = ParseVCards("BEGIN:VCARD\rVERSION:3.0\rFN:佐藤一郎\rEND:VCARD\r");
+  ASSERT_TRUE(std::holds_alternative<std::vector<ImportedContact>>(cards));
+  ASSERT_EQ(std::get<std::vector<ImportedContact>>(cards).size(), 1u);
+  EXPECT_EQ(std::get<std::vector<ImportedContact>>(cards)[0].fullName, U"佐藤一郎");
+}
+
 }  // namespace
 }  // namespace pk

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/form1.h"
+#include "core/file_bounds.h"
 #include "core/line_file.h"
 #include "model/print_choice.h"
 #include "pkadd/book_world.h"
@@ -273,6 +274,77 @@ TEST(ImportAddressList, MalformedFilesAndFailedWritesLeaveTheBookAsItWas) {
   EXPECT_TRUE(ListGroupFiles(book.Group(1)).empty());
   EXPECT_EQ(window.GroupList->count(), 1);
   EXPECT_EQ(fs::last_write_time(GroupListFile(book.Book())), before);
+}
+
+// Lists that once lost or broke records: lines ended by CR alone read as lines; a field reading
+// "[TextEnd]", control characters and a 300 KB value are fitted to the record file, the preview
+// says how, and every record written reads back whole in the address book and in the window; a
+// card inside a card is refused by name.
+TEST(ImportAddressList, HostileFieldsAndLineEndsGiveRecordsThatReadBackWhole) {
+  BookWorld book;
+  KasaneWindow& window = book.Open();
+  auto& temp = book.world.temp;
+  const auto path = [&temp](const char* name) {
+    return QString::fromStdString((temp.path() / name).string());
+  };
+  temp.Write("mac.csv",
+             "氏名,郵便番号,住所\r山田太郎,1000013,東京都千代田区霞が関1\r"
+             "佐藤花子,0600042,北海道札幌市中央区大通西4\r鈴木一郎,9200962,石川県金沢市広坂1\r");
+  ImportDialog& mac = OpenThroughTheMenu(window, path("mac.csv"));
+  EXPECT_EQ(PreviewColumn(mac, kName),
+            (QStringList{QStringLiteral("山田太郎"), QStringLiteral("佐藤花子"),
+                         QStringLiteral("鈴木一郎")}));
+  Confirm(book, mac);
+  EXPECT_EQ(window.Records->rowCount(), 3);
+
+  temp.Write("hostile.csv",
+             "氏名,郵便番号,住所,会社名,連名,メモ\r\n"
+             "高橋\x01\x07健\x1b\x7f,1000013,東京都千代田区霞が関2,"
+             "高橋商事,[TextEnd],\r\n"
+             "伊藤直子,1000013,東京都千代田区霞が関3,,," +
+                 std::string(300 * 1024, 'x') + "\r\n");
+  window.ImportFile(path("hostile.csv"));
+  ImportDialog& dialog = Opened(window);
+  const QStringList states = PreviewColumn(dialog, kState);
+  ASSERT_EQ(states.size(), 2);
+  EXPECT_TRUE(states[0].contains(QStringLiteral("制御文字→取り除く"))) << states[0].toStdString();
+  EXPECT_TRUE(states[0].contains(QStringLiteral("「[TextEnd]」→「［TextEnd］」")));
+  EXPECT_TRUE(states[1].contains(QStringLiteral("32767 文字に切り詰める")))
+      << states[1].toStdString();
+  Confirm(book, dialog);
+
+  ASSERT_EQ(window.Records->rowCount(), 5);
+  for (int row = 0; row < 5; ++row)
+    EXPECT_NE(window.Records->data(window.Records->index(row, RecordTable::Name), Qt::DisplayRole),
+              QStringLiteral("（読めない記録）"));
+  const fs::path group = book.Group(1);
+  const auto names = ListGroupFiles(group);
+  ASSERT_EQ(names.size(), 5u);
+  const auto takahashi = ReadBookRecord(group / ToUtf8(names[3]));
+  ASSERT_TRUE(takahashi);
+  EXPECT_EQ(takahashi->address.Text1[4], U"高橋健");
+  EXPECT_EQ(takahashi->address.Text1[5], U"［TextEnd］");
+  EXPECT_EQ(takahashi->Field(BookField::Company), U"高橋商事");
+  const auto inWindow = ReadAddressRecord(group, names[3]);
+  ASSERT_TRUE(inWindow);
+  EXPECT_EQ(inWindow->ComboKeisyou, (std::array<Text, 2>{U"様", U"様"}));
+  const auto ito = ReadBookRecord(group / ToUtf8(names[4]));
+  ASSERT_TRUE(ito);
+  EXPECT_EQ(ito->Field(BookField::Memo).size(), kFieldCharacters);
+  EXPECT_LE(fs::file_size(group / ToUtf8(names[4])), kAddressBookFileCap);
+
+  temp.Write("nested.vcf",
+             "BEGIN:VCARD\r\nVERSION:3.0\r\nN:山田;太郎\r\n"
+             "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:代理人\r\nEND:VCARD\r\n"
+             "ADR;TYPE=HOME:;;霞が関1;千代田区;東京都;1000013;\r\nEND:VCARD\r\n");
+  book.world.messages.Expect(MessageAnswer::Ok);
+  window.ImportFile(path("nested.vcf"));
+  EXPECT_FALSE(window.Import);
+  ASSERT_FALSE(book.world.messages.shown.empty());
+  EXPECT_TRUE(book.world.messages.shown.back().text.contains(
+      QStringLiteral("1 件目の vCard「山田　太郎」の中で、別の vCard が始まっています")))
+      << book.world.messages.shown.back().text.toStdString();
+  EXPECT_EQ(ListGroupFiles(group).size(), 5u);
 }
 
 // A group written out as Google CSV and as vCard, through the menu and the save dialog, comes

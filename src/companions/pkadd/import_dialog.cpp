@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "core/file_bounds.h"
+
 namespace pk {
 namespace {
 
@@ -23,6 +25,7 @@ constexpr F kFields[] = {F::FamilyName,   F::GivenName,      F::FullName,   F::F
                          F::JointName,    F::JointHonorific, F::Phone,      F::Email,
                          F::Note};
 const QString kLeftOut = QStringLiteral("（読み込まない）");
+constexpr int kShownCharacters = 200;
 
 // "U+20BB7": named as well as shown, since a face may have no picture for the character.
 QString CodePoints(const Text& text) {
@@ -107,7 +110,8 @@ class ImportPreview : public QAbstractTableModel {
     choice_ = choice;
     shown_.clear();
     for (size_t i = 0; i < plan->size(); ++i)
-      if (i < ImportDialog::kFirstRows || (*plan)[i].duplicate || !(*plan)[i].unholdable.empty())
+      if (i < ImportDialog::kFirstRows || (*plan)[i].duplicate || !(*plan)[i].unholdable.empty() ||
+          (*plan)[i].fit.Changed())
         shown_.push_back(i);
     endResetModel();
   }
@@ -133,7 +137,8 @@ class ImportPreview : public QAbstractTableModel {
     if (!index.isValid() || !plan_) return {};
     const size_t i = shown_[static_cast<size_t>(index.row())];
     const ImportCandidate& candidate = (*plan_)[i];
-    const QString text = Cell(i, candidate, index.column());
+    // A cell shows the start of a long value; the whole of it would only slow the table.
+    const QString text = Cell(i, candidate, index.column()).left(kShownCharacters);
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return text;
     if (role == Qt::ForegroundRole && !Imports(candidate, choice_)) return QBrush(Qt::gray);
     // A cell holding a character the code page cannot hold is marked.
@@ -184,6 +189,14 @@ class ImportPreview : public QAbstractTableModel {
     if (candidate.duplicate)
       states << (choice_.duplicatesToo ? QStringLiteral("重複")
                                        : QStringLiteral("重複→読み込まない"));
+    const RecordFit& fit = candidate.fit;
+    if (fit.controls) states << QStringLiteral("制御文字→取り除く");
+    if (fit.marker) states << QStringLiteral("「[TextEnd]」→「［TextEnd］」");
+    if (fit.shortened)
+      states << QStringLiteral("長い項目→%1 文字に切り詰める").arg(kFieldCharacters);
+    if (fit.tooLarge)
+      states
+          << QStringLiteral("記録が %1 KB を超える→読み込まない").arg(kAddressBookFileCap / 1024);
     return states.join(QStringLiteral("、"));
   }
 
