@@ -39,7 +39,7 @@ TEST(DamagedFiles, AreShownAsUnreadableAndNeverWrittenOver) {
                  Qt::ItemIsUserCheckable);
   }
 
-  // On an unreadable row: typing, Enter, Space, delete, move and printing change no file.
+  // On an unreadable row: typing, Enter, Space, printing, and delete answered No change no file.
   window.Table->setFocus();
   BookWorld::Press(Qt::Key_End, Qt::ControlModifier);
   EXPECT_FALSE(window.Editor->isEnabled());
@@ -47,8 +47,8 @@ TEST(DamagedFiles, AreShownAsUnreadableAndNeverWrittenOver) {
   EXPECT_TRUE(window.Records->TickedFiles().empty());
   BookWorld::Press(Qt::Key_Return);
   window.SaveRecord();
-  window.DeleteRecord();
-  window.MoveRecord();
+  book.world.messages.Expect(MessageAnswer::No);
+  QTest::mouseClick(window.RecordDelete, Qt::LeftButton);
   book.world.messages.Expect(MessageAnswer::Ok);
   QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
   EXPECT_TRUE(book.world.processes.started.empty());
@@ -65,6 +65,47 @@ TEST(DamagedFiles, AreShownAsUnreadableAndNeverWrittenOver) {
     EXPECT_EQ(book.world.temp.Read(group / name), bytes) << name;
   }
   EXPECT_TRUE(fs::is_symlink(group / "■link"));
+  EXPECT_TRUE(book.world.messages.AllAnswered());
+}
+
+// A "■" file the table cannot read, such as a record over the record bound, is deleted or moved
+// to another group as a file, each after a question, bytes and all.
+TEST(DamagedFiles, AnUnreadableFileIsDeletedOrMovedAsAFileAfterAQuestion) {
+  BookWorld book;
+  KasaneWindow& window = book.Open();
+  QTest::mouseClick(window.GroupAdd, Qt::LeftButton);
+  BookWorld::Press(Qt::Key_Return);
+  const fs::path group = book.Group(1);
+  const std::string huge = Cp932("100-0001\r\n東京都\r\n\r\n\r\n佐藤\r\n\r\nMemo=") +
+                           std::string(size_t{300} * 1024, 'x') + "\r\n[TextEnd]\r\n\r\n-\r\n";
+  const std::string badBytes = "100\r\n\x81\xff\xfe\r\n\r\n\r\n\r\n\r\n[TextEnd]\r\n";
+  book.world.temp.Write(group / "■1", huge);
+  book.world.temp.Write(group / "■2", badBytes);
+  window.GroupList->setCurrentRow(1);
+  window.GroupList->setCurrentRow(0);
+  ASSERT_EQ(window.Records->rowCount(), 2);
+
+  window.Table->setFocus();
+  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
+  const Text first = window.Records->EntryAt(0).file;
+  ASSERT_TRUE(window.RecordDelete->isEnabled());
+  book.world.messages.Expect(MessageAnswer::Yes);
+  QTest::mouseClick(window.RecordDelete, Qt::LeftButton);
+  EXPECT_TRUE(book.world.messages.shown.back().text.contains(QStringLiteral("削除しますか")));
+  EXPECT_FALSE(fs::exists(group / ToUtf8(first)));
+  ASSERT_EQ(window.Records->rowCount(), 1);
+
+  const Text second = window.Records->EntryAt(0).file;
+  const std::string bytes = second == U"■1" ? huge : badBytes;
+  ASSERT_TRUE(window.RecordMove->isEnabled());
+  book.world.messages.Expect(MessageAnswer::Yes);
+  QTest::mouseClick(window.RecordMove, Qt::LeftButton);
+  EXPECT_TRUE(book.world.messages.shown.back().text.contains(QStringLiteral("移しますか")));
+  EXPECT_EQ(window.Records->rowCount(), 0);
+  EXPECT_FALSE(fs::exists(group / ToUtf8(second)));
+  const auto moved = ListGroupFiles(book.Group(2));
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(book.world.temp.Read(book.Group(2) / ToUtf8(moved[0])), bytes);
   EXPECT_TRUE(book.world.messages.AllAnswered());
 }
 

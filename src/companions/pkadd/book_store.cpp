@@ -125,6 +125,25 @@ std::optional<Text> BookStore::MoveRecord(int from, const Text& file, int to) {
   return name;
 }
 
+bool BookStore::DeleteUnreadable(int group, const Text& file) {
+  const auto path = RecordFileIn(FolderOf(group), file);
+  std::error_code error;
+  return path && !ReadBookRecord(*path) && fs::remove(*path, error);
+}
+
+std::optional<Text> BookStore::MoveUnreadable(int from, const Text& file, int to) {
+  const auto source = RecordFileIn(FolderOf(from), file);
+  if (from == to || !source || ReadBookRecord(*source)) return std::nullopt;
+  std::error_code error;
+  fs::create_directories(FolderOf(to), error);
+  const Text name = NewRecordName(ListGroupFiles(FolderOf(to)));
+  // A second name first, which fails rather than replace a file that took the name meanwhile;
+  // the old name goes once the file stands under the new one.
+  fs::create_hard_link(*source, FolderOf(to) / ToUtf8(name), error);
+  if (error || !fs::remove(*source, error)) return std::nullopt;
+  return name;
+}
+
 std::optional<int> BookStore::ImportRecords(int group, const Text& newGroupName,
                                             const std::vector<BookRecord>& records) {
   Step step;

@@ -39,6 +39,10 @@ class BookStore {
   bool DeleteRecord(int group, const Text& file);
   // Moves a readable record to another group under a name free there.
   std::optional<Text> MoveRecord(int from, const Text& file, int to);
+  // A "■" file that cannot be read as a record, deleted or moved to another group as it stands,
+  // bytes and all; neither is a step that Undo takes back.
+  bool DeleteUnreadable(int group, const Text& file);
+  std::optional<Text> MoveUnreadable(int from, const Text& file, int to);
 
   // Writes the records as new files of the group, or of a new group of `newGroupName` when
   // `group` is 0, as one step: when any file cannot be written, everything written is taken

@@ -273,12 +273,33 @@ void KasaneWindow::ShowRow(int row) {
   Table->scrollTo(Records->index(row, RecordTable::Name));
 }
 
-// A record that cannot be read is shown but can be neither edited, deleted, moved nor printed.
+// A record that cannot be read is shown but can be neither edited nor printed; it can still be
+// deleted or moved as a file.
 void KasaneWindow::EnableEditing(bool enabled) {
   for (QWidget* control : {static_cast<QWidget*>(Editor), static_cast<QWidget*>(RecordSave),
-                           static_cast<QWidget*>(RecordDelete), static_cast<QWidget*>(RecordMove),
                            static_cast<QWidget*>(PrintSingle)})
     control->setEnabled(enabled);
+}
+
+void KasaneWindow::ShowInPlaceOf(int row) {
+  hasRecord_ = false;
+  Records->SetEntries(store_.LoadGroup(CurrentGroup()));
+  ShowRow(std::min(row, Records->rowCount() - 1));
+}
+
+bool KasaneWindow::ShowsUnreadable() const {
+  const int row = Records->RowOf(editing_);
+  return hasRecord_ && !editing_.empty() && row >= 0 && !Records->EntryAt(row).record;
+}
+
+bool KasaneWindow::AskAboutUnreadable(const QString& action) {
+  const QString text =
+      QStringLiteral(
+          "%1 は宛先として読めないファイルです。中身を見ずに、ファイルのまま%2か？\n"
+          "この操作は元に戻せません。")
+          .arg(Q(editing_), action);
+  return services_.messages.Show({text, kCaption, MessageIcon::Exclamation, MessageButtons::YesNo,
+                                  MessageAnswer::No}) == MessageAnswer::Yes;
 }
 
 void KasaneWindow::NewRecord() {
@@ -310,7 +331,14 @@ bool KasaneWindow::LeaveRecord() {
 }
 
 void KasaneWindow::DeleteRecord() {
-  // A file that cannot be read as a record is not the address book's to delete.
+  if (ShowsUnreadable()) {
+    if (!AskAboutUnreadable(QStringLiteral("削除します"))) return;
+    const int row = Records->RowOf(editing_);
+    if (!store_.DeleteUnreadable(CurrentGroup(), editing_))
+      Warn(QStringLiteral("削除できませんでした"));
+    ShowInPlaceOf(row);
+    return;
+  }
   if (!hasRecord_ || editing_.empty() || !Editor->isEnabled()) return;
   const QString text = QStringLiteral("%1 を削除しますか？").arg(RecordName(Editor->Edited()));
   if (services_.messages.Show({text, QStringLiteral("削除"), MessageIcon::Exclamation,
@@ -322,23 +350,29 @@ void KasaneWindow::DeleteRecord() {
     return;
   }
   Editor->SetModified(false);
-  hasRecord_ = false;
-  Records->SetEntries(store_.LoadGroup(CurrentGroup()));
-  ShowRow(std::min(row, Records->rowCount() - 1));
+  ShowInPlaceOf(row);
 }
 
 void KasaneWindow::MoveRecord() {
-  if (!hasRecord_ || editing_.empty() || !Editor->isEnabled() || MoveTarget->currentIndex() < 0)
+  if (MoveTarget->currentIndex() < 0) return;
+  const int to = MoveTarget->currentData().toInt();
+  if (ShowsUnreadable()) {
+    if (!AskAboutUnreadable(QStringLiteral("「%1」へ移します").arg(MoveTarget->currentText())))
+      return;
+    const int row = Records->RowOf(editing_);
+    if (!store_.MoveUnreadable(CurrentGroup(), editing_, to))
+      Warn(QStringLiteral("移動できませんでした"));
+    ShowInPlaceOf(row);
     return;
+  }
+  if (!hasRecord_ || editing_.empty() || !Editor->isEnabled()) return;
   if (!LeaveRecord()) return;
   const int row = Records->RowOf(editing_);
-  if (!store_.MoveRecord(CurrentGroup(), editing_, MoveTarget->currentData().toInt())) {
+  if (!store_.MoveRecord(CurrentGroup(), editing_, to)) {
     Warn(QStringLiteral("移動できませんでした"));
     return;
   }
-  hasRecord_ = false;
-  Records->SetEntries(store_.LoadGroup(CurrentGroup()));
-  ShowRow(std::min(row, Records->rowCount() - 1));
+  ShowInPlaceOf(row);
 }
 
 void KasaneWindow::UndoLastChange() {

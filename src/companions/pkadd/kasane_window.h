@@ -108,6 +108,12 @@ class KasaneWindow : public QWidget {
   void ReloadRecords(const Text& select);
   void ShowRow(int row);
   void EnableEditing(bool enabled);
+  // The group read again after the record of the row left it, and the row that took its place.
+  void ShowInPlaceOf(int row);
+  // Whether the row shown is a "■" file that cannot be read as a record; the question before it
+  // is deleted or moved as a file.
+  bool ShowsUnreadable() const;
+  bool AskAboutUnreadable(const QString& action);
   // Saves the editor's changes before another record or group is shown; false when it failed.
   bool LeaveRecord();
   void FillMoveTargets();
