@@ -6,6 +6,7 @@
 namespace pk {
 namespace {
 
+// Qt names a failed write "Unknown error"; the system's own word says what it was.
 QString SystemError() {
   return QString::fromLocal8Bit(std::strerror(errno));
 }
@@ -18,7 +19,7 @@ SafeFileDevice::SafeFileDevice(const QString& path) : file_(path.toStdString()) 
     return;
   }
   if (!open(file_.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
-    error_ = errorString();
+    error_ = SystemError();
 }
 
 // The buffer goes to the temporary file while its descriptor is still open; an uncommitted file
@@ -29,18 +30,18 @@ SafeFileDevice::~SafeFileDevice() {
 
 qint64 SafeFileDevice::writeData(const char* data, qint64 size) {
   const qint64 written = QFile::writeData(data, size);
-  if (written != size) {
+  if (written != size && !failed_) {
     failed_ = true;
-    error_ = errorString();
+    error_ = SystemError();
   }
   return written;
 }
 
 bool SafeFileDevice::Commit() {
   if (!isOpen()) return false;
-  if (!flush()) {
+  if (!flush() && !failed_) {
     failed_ = true;
-    error_ = errorString();
+    error_ = SystemError();
   }
   close();
   if (failed_) return false;
