@@ -7,6 +7,7 @@
 #include "layout/paper_axes.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
+#include "platform/own_settings.h"
 
 namespace pk {
 namespace {
@@ -25,8 +26,7 @@ bool CustomerBarcodes::StoredSwitch() {
 }
 
 void CustomerBarcodes::StoreSwitch(bool on) {
-  QSettings settings(OwnSettingsFile(), QSettings::IniFormat);
-  settings.setValue(kSwitchKey, on);
+  StoreOwnSetting(kSwitchKey, on);
 }
 
 const PostalEntries& CustomerBarcodes::EntriesOf(const std::string& code) {
