@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <vector>
 
 #include "app/form1.h"
 #include "platform/ui_font.h"
@@ -60,6 +61,33 @@ TEST_F(WindowBehaviour, EnterMovesThroughTheFieldsInReadingOrder) {
   form->ComboKeisyou[0]->setEditText(QStringLiteral("先生"));
   Press(form->ComboKeisyou[0], Qt::Key_Return);
   EXPECT_EQ(form->ComboKeisyou[0]->count(), 4);
+}
+
+TEST_F(WindowBehaviour, TabFollowsTheEyeThroughTheAddresseeAndTheSender) {
+  const std::vector<QWidget*> order = {
+      form->CheckS[0], form->CommandOption[5], form->Text1[0],   form->Text1[1],
+      form->Text1[2],  form->Text1[3],         form->Text1[4],   form->ComboKeisyou[0],
+      form->Text1[5],  form->ComboKeisyou[1],  form->CheckS[1],  form->Text2[0],
+      form->Text2[1],  form->Text2[2],         form->Text2[3],   form->Text2[4],
+      form->Text2[5],  form->CommandS[1],      form->CommandS[0]};
+  // An editable list takes the focus in its line edit.
+  const auto focused = [] {
+    QWidget* widget = QApplication::focusWidget();
+    if (widget != nullptr && qobject_cast<QComboBox*>(widget->parentWidget()))
+      return widget->parentWidget();
+    return widget;
+  };
+  const auto walk = [&](Qt::Key key, const std::vector<QWidget*>& expected) {
+    expected.front()->setFocus(Qt::MouseFocusReason);
+    for (size_t k = 1; k < expected.size(); ++k) {
+      QTest::keyClick(QApplication::focusWidget(), key);
+      ASSERT_EQ(focused(), expected[k])
+          << "step " << k << ": " << QApplication::focusWidget()->metaObject()->className()
+          << " has the focus where a " << expected[k]->metaObject()->className() << " should";
+    }
+  };
+  walk(Qt::Key_Tab, order);
+  walk(Qt::Key_Backtab, {order.rbegin(), order.rend()});
 }
 
 TEST_F(WindowBehaviour, HoverMasksTintTheButtonUnderTheMouseUntilItLeaves) {
