@@ -56,4 +56,15 @@ void Form1::EnterBatchMode() {
     shown->raise();
 }
 
+// A single record handed to a window in batch mode: the window is as a window started alone.
+void Form1::LeaveBatchMode() {
+  PictureCom->hide();
+  CheckS[1]->setAutoFillBackground(false);
+  CheckS[1]->setPalette(QPalette());
+  CommandOption[6]->show();
+  LabelVVer[1]->show();
+  PictureOption->resize(PictureOption->width(), Mm(kSettingsPanelHeight));
+  PictureOption->hide();
+}
+
 }  // namespace pk

@@ -249,6 +249,10 @@ class Form1 : public QWidget {
   // set, the process itself ends.
   std::function<void()> EndAtOnce;
   void EnterBatchMode();
+  void LeaveBatchMode();
+  // A hand-over the address book leaves while the window runs: the window takes it as the
+  // "pkapp5" start does and comes to the front.
+  void TakeLaterHandOver();
   // The batch's records, as BatchRecords (link/batch_records.h) keeps them.
   QListWidget* DrivingList() const;
   bool BatchSelectionChanged(QListWidget* list);
@@ -294,6 +298,8 @@ class Form1 : public QWidget {
   void BuildSenderPanel();
   // --- Address-book link and batch printing ---
   void BuildBatchPanel();
+  // The settings panel's height in millimetres when it stands alone; batch mode shortens it.
+  static constexpr double kSettingsPanelHeight = 59.5;
   void WireLink();
   void WirePrint();
 
@@ -302,6 +308,9 @@ class Form1 : public QWidget {
   double pageDotsPerMm_ = 0;
   // Set while a change of several fields is under way, which is redrawn once at its end.
   bool previewHeld_ = false;
+  // A hand-over that came during a print run or a question waits, looked at again this often.
+  bool handOverWaiting_ = false;
+  static constexpr int kHandOverRetryMs = 300;
   // Set while a batch prints.
   bool batchPrinting_ = false;
   std::unique_ptr<FormPrt> formPrt_;

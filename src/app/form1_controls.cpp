@@ -237,7 +237,7 @@ void Form1::BuildPanels() {
   };
 
   // Settings.
-  PictureOption = panel(80.7, 59.5);
+  PictureOption = panel(80.7, kSettingsPanelHeight);
   PictureOption->setObjectName(QStringLiteral("PictureOption"));
   title(1, PictureOption, QStringLiteral("　設定"), 80.7);
   close_button(6, PictureOption, 80.7);

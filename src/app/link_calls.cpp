@@ -1,4 +1,7 @@
 // The window's own names for the address-book link and the companion programs.
+#include <QApplication>
+#include <QTimer>
+
 #include "app/form1.h"
 #include "link/batch_records.h"
 #include "link/companions.h"
@@ -15,7 +18,7 @@ void Form1::WireLink() {
   batchRecords_ = std::make_unique<BatchRecords>(batch, place, [this] { RefreshPreview(); });
   handOver_ = std::make_unique<HandOverReceiver>(
       services_.messages, DataFolder, AddressBookFolder, *CheckS[0], batch, place, *companions_,
-      [this] { EnterBatchMode(); }, EndAtOnce);
+      BatchMode{[this] { EnterBatchMode(); }, [this] { LeaveBatchMode(); }}, EndAtOnce);
   addressBookSending_ = std::make_unique<AddressBookSending>(services_.messages, DataFolder,
                                                              batch.addressee, *companions_);
 }
@@ -30,6 +33,24 @@ void Form1::OpenHomePage() {
 
 void Form1::ReceiveHandOver() {
   handOver_->ReceiveHandOver();
+}
+
+void Form1::TakeLaterHandOver() {
+  // A print run or a question under way ends first: the batch it steps through must not change
+  // under it.
+  if (QApplication::activeModalWidget() != nullptr) {
+    if (!handOverWaiting_)
+      QTimer::singleShot(kHandOverRetryMs, this, [this] {
+        handOverWaiting_ = false;
+        TakeLaterHandOver();
+      });
+    handOverWaiting_ = true;
+    return;
+  }
+  if (!handOver_->ReceiveLaterHandOver()) return;
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
 }
 
 QListWidget* Form1::DrivingList() const {

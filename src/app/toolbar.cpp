@@ -38,7 +38,8 @@ class MouseUpWatcher : public QObject {
 void Form1::WireToolbar() {
   keyMessages_ = new KeyMessages(
       *this, *LabelSEND,
-      KeyMessages::Actions{[this] { LoadStampPicture(); }, [this] { TakePostalResult(); }});
+      KeyMessages::Actions{[this] { LoadStampPicture(); }, [this] { TakePostalResult(); },
+                           [this] { TakeLaterHandOver(); }});
   postalCode_ = std::make_unique<PostalCode>(services_.messages, DataFolder, *Text1[0], *Text1[1],
                                              Companions());
   for (auto& [index, button] : CommandOption)

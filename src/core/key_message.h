@@ -15,6 +15,8 @@ struct KeyMessage {
 };
 
 inline constexpr int kKeyF9 = 120;
+// Shift+F11: the address book has left a hand-over for the window that runs already.
+inline constexpr int kKeyF11 = 122;
 inline constexpr int kKeyF12 = 123;
 inline constexpr int kShiftState = 1;
 

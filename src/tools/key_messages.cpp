@@ -101,6 +101,10 @@ bool KeyMessages::KeyDown(int keyCode, int shift) {
     actions_.takePostalResult();
     return true;
   }
+  if (keyCode == kKeyF11) {
+    actions_.takeHandOver();
+    return true;
+  }
   return false;
 }
 

@@ -13,12 +13,13 @@ class KeyMessageChannel;
 
 // The keys a window takes from its fields and from the companions' key messages: Shift+F12 when
 // the text-image tool has a stamp picture ready, Shift+F9 when the postal-code search has a
-// result.
+// result, Shift+F11 when the address book hands over a batch or a record.
 class KeyMessages : public QObject {
  public:
   struct Actions {
     std::function<void()> loadStampPicture;
     std::function<void()> takePostalResult;
+    std::function<void()> takeHandOver;
   };
 
   // `LabelSEND` is the relay a received text passes through on its way to the key handler; the

@@ -9,6 +9,7 @@
 
 #include "companions/pkadd/book_folders.h"
 #include "companions/pkadd/kasane_window.h"
+#include "support/private_runtime.h"
 #include "support/scripted_services.h"
 
 namespace pk {
@@ -82,6 +83,8 @@ struct BookWorld {
   }
 
   TestWorld world;
+  // The windows of a test hear only each other's key messages.
+  PrivateRuntime runtime{world.temp.path()};
   std::optional<BookFolders> folders;
   std::unique_ptr<KasaneWindow> window;
 };

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/form1.h"
 #include "core/line_file.h"
@@ -146,6 +147,61 @@ TEST(PrintFromTheAddressBook, AWhollyTickedGroupGoesAsItStandsInTheTablesOrder) 
   EXPECT_EQ(stepped, (QStringList{QStringLiteral("秋山花子"), QStringLiteral("伊藤三郎"),
                                   QStringLiteral("佐藤四郎"), QStringLiteral("山本次郎"),
                                   QStringLiteral("渡辺一郎")}));
+  EXPECT_TRUE(book.world.messages.shown.empty());
+}
+
+// With the window open, the address book hands it each later print instead of starting another
+// copy: a second batch replaces the first in the same window, and a single record after it takes
+// the window out of batch mode.
+TEST(PrintFromTheAddressBook, TheOpenWindowTakesEachLaterPrint) {
+  BookWorld book;
+  KasaneWindow& window = book.Open();
+  FillFive(book);
+  // Table order: 秋山, 伊藤, 佐藤, 山本, 渡辺.
+  const auto tick = [&window](std::initializer_list<int> rows) {
+    window.Table->setFocus();
+    BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
+    for (int row = 0; row < 5; ++row) {
+      const bool ticked =
+          window.Table->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() ==
+          Qt::Checked;
+      if (ticked != (std::find(rows.begin(), rows.end(), row) != rows.end()))
+        BookWorld::Press(Qt::Key_Space);
+      BookWorld::Press(Qt::Key_Down);
+    }
+  };
+  tick({0, 1});
+  QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
+  ASSERT_EQ(book.world.processes.started.size(), 1u);
+  auto form = book.world.Start(book.world.processes.started.front().arguments);
+  form->FirstActivation();
+  ASSERT_EQ(form->Text1[4]->text(), QStringLiteral("秋山花子"));
+  ASSERT_EQ(form->LabelF15->text(), QStringLiteral("プレビュー：1/2"));
+
+  QApplication::setActiveWindow(&window);
+  tick({2, 3, 4});
+  QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
+  EXPECT_TRUE(PrivateRuntime::WaitUntil([&] {
+    return form->LabelF15->text() == QStringLiteral("プレビュー：1/3");
+  })) << form->LabelF15->text().toStdString();
+  EXPECT_EQ(book.world.processes.started.size(), 1u) << "a second window was started";
+  QStringList stepped;
+  for (int step = 0; step < 3; ++step) {
+    stepped << form->Text1[4]->text();
+    form->NextRecord();
+  }
+  EXPECT_EQ(stepped, (QStringList{QStringLiteral("佐藤四郎"), QStringLiteral("山本次郎"),
+                                  QStringLiteral("渡辺一郎")}));
+  EXPECT_FALSE(form->PictureCom->isHidden());
+
+  // 一件印刷 of the record the table shows.
+  window.Table->setFocus();
+  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
+  QTest::mouseClick(window.PrintSingle, Qt::LeftButton);
+  EXPECT_TRUE(PrivateRuntime::WaitUntil([&] { return form->PictureCom->isHidden(); }));
+  EXPECT_EQ(form->BatchSource, 0);
+  EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("秋山花子"));
+  EXPECT_EQ(book.world.processes.started.size(), 1u);
   EXPECT_TRUE(book.world.messages.shown.empty());
 }
 

@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "companions/pkadd/kasane_window.h"
+#include "core/key_message.h"
 #include "core/line_file.h"
 #include "platform/folders.h"
+#include "platform/key_message_channel.h"
 #include "platform/message_box.h"
 #include "platform/processes.h"
 
@@ -16,6 +18,15 @@ namespace fs = std::filesystem;
 // The group folder a print run hands over: it holds copies of the ticked records alone, named in
 // the table's order, so the window's count and its printing cover exactly those.
 constexpr int kPrintGroup = 0;
+
+// The address printer's window, which takes a later hand-over at Shift+F11.
+const QString kWindowCaption = QStringLiteral("♪Tovari[Pelkora♪アプリ]");
+constexpr int kAnswerWaitMs = 10000;
+
+// Digits and "_" read the same in the Japanese code page; the zero ends the message.
+QByteArray HandOverKey() {
+  return QByteArray::number(kKeyF11) + '_' + QByteArray::number(kShiftState) + '\0';
+}
 
 QString WindowProgram(const QString& programFolder) {
 #ifdef Q_OS_WIN
@@ -68,7 +79,7 @@ void KasaneWindow::PrintGroup() {
     Warn(QStringLiteral("♪Tovari に渡すファイルを書き込めませんでした"));
     return;
   }
-  StartWindow({QStringLiteral("pkapp5")});
+  HandToWindow();
 }
 
 void KasaneWindow::PrintOne() {
@@ -82,7 +93,29 @@ void KasaneWindow::PrintOne() {
     Warn(QStringLiteral("♪Tovari に渡すファイルを書き込めませんでした"));
     return;
   }
-  StartWindow({QStringLiteral("pkapp5")});
+  HandToWindow();
+}
+
+// The window that runs takes the hand-over, the copy the user activated last; only when none runs
+// is one started, so each print goes to one window instead of piling copies on each other.
+void KasaneWindow::HandToWindow() {
+  using SendResult = KeyMessageChannel::SendResult;
+  if (KeyMessageChannel::Receivers(kWindowCaption).isEmpty()) {
+    StartWindow({QStringLiteral("pkapp5")});
+    return;
+  }
+  // A socket left by a window that has gone answers as no receiver, and one is started then.
+  KeyMessageChannel::Post(kWindowCaption, HandOverKey(), kAnswerWaitMs, this,
+                          [this](SendResult result) {
+                            if (result == SendResult::Delivered) return;
+                            if (result == SendResult::NoReceiver) {
+                              StartWindow({QStringLiteral("pkapp5")});
+                              return;
+                            }
+                            Warn(
+                                QStringLiteral("♪Tovari が宛先を受け取れませんでした。"
+                                               "♪Tovari の画面を確かめて、もう一度お試し下さい"));
+                          });
 }
 
 bool KasaneWindow::StartWindow(const QStringList& arguments) {

@@ -119,6 +119,7 @@ class KasaneWindow : public QWidget {
   void FillMoveTargets();
   void Warn(const QString& text);
   bool StartWindow(const QStringList& arguments);
+  void HandToWindow();
 
   BookServices services_;
   BookFolders folders_;
