@@ -266,13 +266,14 @@ TEST_F(Render, ALinkPlantedAtAnyNameItWritesIsReplacedAndItsTargetKept) {
     EXPECT_FALSE(std::filesystem::is_symlink(file)) << file;
     EXPECT_GT(std::filesystem::file_size(file), 100u) << file;
   }
-  std::vector<std::string> kept;
+  size_t targets = 0;
   for (const auto& entry : std::filesystem::directory_iterator(outside.path())) {
-    kept.push_back(entry.path().filename().string());
-    EXPECT_EQ(outside.Read(entry.path().filename()), "notes") << entry.path();
+    ++targets;
+    // Compared as a flag: a face written into the file would fill the report.
+    EXPECT_TRUE(outside.Read(entry.path().filename()) == "notes") << entry.path() << " was written";
   }
   // The faces' files and the PNG, SVG and card PDF had files to point to; the printed PDF none.
-  EXPECT_EQ(kept.size(), 5u);
+  EXPECT_EQ(targets, 5u);
 }
 
 // --page card writes the card alone, the paper's size, laid out as on the preview: a postcard is
@@ -374,7 +375,7 @@ TEST_F(Render, RefusesABadOptionInOneLine) {
       {{QStringLiteral("--page"), QStringLiteral("sheet")}, "--page"},
       {{QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("--out"),
         QStringLiteral("x.pdf"), QStringLiteral("--page"), QStringLiteral("card"),
-        QStringLiteral("--batch"), QStringLiteral("all")},
+        QStringLiteral("--surface"), QStringLiteral("printer")},
        "--page"},
   };
   for (const auto& c : cases) {
