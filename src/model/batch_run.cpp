@@ -8,6 +8,16 @@ namespace pk {
 
 BatchOutcome PrintBatchRecords(Printer& printer, const BatchRun& run, int copies, double first,
                                double last, MessageBox& messages, const QString& caption) {
+  const BatchDocument document{
+      [&printer] { printer.NewPage(); },
+      [&printer] { return printer.PageCount() > 0 || !printer.Failure().isEmpty(); },
+      [&printer] { return printer.EndDoc(); }};
+  return PrintBatchRecords(document, run, copies, first, last, messages, caption);
+}
+
+BatchOutcome PrintBatchRecords(const BatchDocument& document, const BatchRun& run, int copies,
+                               double first, double last, MessageBox& messages,
+                               const QString& caption) {
   const int n = run.groupCount;
   if (n == 0) {
     messages.Show({QStringLiteral("このグループには登録がありません"), caption,
@@ -37,16 +47,16 @@ BatchOutcome PrintBatchRecords(Printer& printer, const BatchRun& run, int copies
       continue;
     }
     // The break comes before the test, so an entry that is not printed leaves an empty page.
-    if (i > from) printer.NewPage();
+    if (i > from) document.newPage();
     if (entry->startsWith(QStringLiteral("■")) && run.load(i)) {
       run.printCard();
       cards += copies;
     }
   }
-  const bool begun = printer.PageCount() > 0 || !printer.Failure().isEmpty();
-  const BatchOutcome outcome = !begun             ? BatchOutcome::Stopped
-                               : printer.EndDoc() ? BatchOutcome::Printed
-                                                  : BatchOutcome::Failed;
+  const bool begun = document.begun();
+  const BatchOutcome outcome = !begun           ? BatchOutcome::Stopped
+                               : document.end() ? BatchOutcome::Printed
+                                                : BatchOutcome::Failed;
   // A run that leaves cards unprinted says so, and how many were printed.
   if ((missing > 0 || !begun) && outcome != BatchOutcome::Failed) {
     QString report = QStringLiteral("%1 枚を印刷しました。").arg(cards);

@@ -26,8 +26,20 @@ struct BatchRun {
   std::function<void(int)> advance;
 };
 
-// Records first to last (counted from 1) of the run on one document of `printer`, `copies` of
-// each; a refused range, an empty group or a run that leaves cards unprinted says so.
+// Where a batch goes: a page break between records, whether anything was begun (a page drawn, or
+// a failure met), and the end of the document, false when it could not be written.
+struct BatchDocument {
+  std::function<void()> newPage;
+  std::function<bool()> begun;
+  std::function<bool()> end;
+};
+
+// Records first to last (counted from 1) of the run on the document, `copies` of each; a refused
+// range, an empty group or a run that leaves cards unprinted says so.
+BatchOutcome PrintBatchRecords(const BatchDocument& document, const BatchRun& run, int copies,
+                               double first, double last, MessageBox& messages,
+                               const QString& caption);
+// The same on one document of `printer`.
 BatchOutcome PrintBatchRecords(Printer& printer, const BatchRun& run, int copies, double first,
                                double last, MessageBox& messages, const QString& caption);
 

@@ -58,6 +58,11 @@ void CardDocument::PaintPicture(const StampImage& picture, const QRectF& place) 
   if (painter_.isActive()) picture.Paint(painter_, place);
 }
 
+void CardDocument::NewPage() {
+  if (format_ == Format::Pdf && painter_.isActive())
+    static_cast<QPdfWriter*>(device_.get())->newPage();
+}
+
 bool CardDocument::End() {
   if (!failure_.isEmpty()) return false;
   if (!painter_.end()) {

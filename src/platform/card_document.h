@@ -28,6 +28,8 @@ class CardDocument : public DrawingSurface {
 
   // Draws a picture stretched over `place` (mm).
   void PaintPicture(const StampImage& picture, const QRectF& place);
+  // A PDF goes on to a new page of the same size; an SVG picture has one page only.
+  void NewPage();
   // Writes the file; false, with Failure() saying why, when it could not be written whole.
   bool End();
   QString Failure() const { return failure_; }

@@ -101,7 +101,8 @@ int Run(const RenderOptions& options) {
   RenderSession session(services);
   if (int exitCode = 0; !ApplyOptions(session, options, exitCode)) return exitCode;
 
-  if (options.page == RenderOptions::Page::Card) return WriteCard(session, options);
+  if (options.page == RenderOptions::Page::Card)
+    return options.batch ? WriteCardBatch(session, options) : WriteCard(session, options);
   const PrintChoice choice = ChoiceOf(options);
   if (options.batch) {
     const double first = options.batchFirst.value_or(1);

@@ -46,7 +46,9 @@ QString RenderUsage() {
       "  --surface preview|printer draw on the preview page, or run the print path\n"
       "  --page printer|card       a PDF of the printer's pages (the default), or of the card\n"
       "                            alone, the paper's size, laid out as the preview shows it;\n"
-      "                            svg always writes the card\n"
+      "                            svg always writes the card. With --batch, a PDF has a page\n"
+      "                            a card, and svg writes a file a card: --out names a folder\n"
+      "                            or a pattern with %d (or %04d) for the record's number\n"
       "  --paper 0-14              the paper, by its place in the paper list\n"
       "  --direction 0|1           vertical (0) or horizontal (1) writing\n"
       "  --size-step 0|1|2         small, medium or large type\n"
@@ -165,15 +167,15 @@ std::optional<RenderOptions> ParseRenderOptions(const QStringList& arguments, QS
       error = QStringLiteral("--page card writes a document: use --format pdf or svg");
       return std::nullopt;
     }
-    if (options.batch || options.surface == RenderOptions::Surface::Printer ||
-        !options.printer.isEmpty()) {
+    if (options.surface == RenderOptions::Surface::Printer || !options.printer.isEmpty()) {
       error = QStringLiteral(
-          "--page card writes the one card the preview shows: not with --batch, --surface "
-          "printer or --printer");
+          "--page card writes the cards as the preview shows them: not with --surface printer "
+          "or --printer");
       return std::nullopt;
     }
   }
-  if (options.batch && options.format != RenderOptions::Format::Pdf &&
+  if (options.batch && options.page != RenderOptions::Page::Card &&
+      options.format != RenderOptions::Format::Pdf &&
       !(options.format == RenderOptions::Format::Json &&
         options.surface == RenderOptions::Surface::Printer)) {
     error = QStringLiteral("--batch prints: use --format pdf, or json with --surface printer");

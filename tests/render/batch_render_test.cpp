@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 #include <map>
@@ -128,6 +129,71 @@ TEST_F(BatchRender, EveryNameOfALongBatchReadsBackFromItsPage) {
     std::sort(read.begin(), read.end());
     EXPECT_EQ(read, typed) << direction.toStdString();
     EXPECT_EQ(RadicalsIn(text), QString()) << direction.toStdString();
+  }
+}
+
+// --page card with --batch writes each card as the preview shows it: a PDF of a page a card, each
+// the postcard's own 100 x 148 mm upright in both directions with its name on its own page; an SVG
+// picture a card, in a folder or after a pattern, numbered by the record's place in the group.
+TEST_F(BatchRender, ACardBatchWritesEachCardAtThePapersSize) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const auto pdf = temp.path() / "cards.pdf";
+  const QString out = QString::fromStdString(pdf.string());
+  for (const QString& direction : {QStringLiteral("0"), QStringLiteral("1")}) {
+    SCOPED_TRACE(direction.toStdString());
+    const RenderRun run = Render({"--batch", "all", "--page", "card", "--format", "pdf", "--out",
+                                  out, "--paper", "0", "--direction", direction});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString bbox = PdfText(pdf, {QStringLiteral("-bbox")});
+    static const QRegularExpression size(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\""));
+    // Qt's PDF writer gives a page's size in whole points: within one point of the paper's.
+    const double point = 25.4 / 72;
+    int pages = 0;
+    for (auto it = size.globalMatch(bbox); it.hasNext(); ++pages) {
+      const auto match = it.next();
+      EXPECT_NEAR(match.captured(1).toDouble() * point, 100, point);
+      EXPECT_NEAR(match.captured(2).toDouble() * point, 148, point);
+    }
+    EXPECT_EQ(pages, 3);
+    const QStringList text = PdfText(pdf, {QStringLiteral("-raw")}).split(u'\f');
+    ASSERT_GE(text.size(), 3);
+    for (int i = 0; i < 3; ++i)
+      EXPECT_TRUE(text[i].contains(QStringLiteral("名前") + QChar(u'１' + i)))
+          << text[i].toStdString();
+  }
+
+  const auto folder = temp.path() / "cards";
+  const auto pattern = temp.path() / "named" / "c-%02d.svg";
+  std::filesystem::create_directories(pattern.parent_path());
+  const struct {
+    QString out;
+    const char* range;
+    std::filesystem::path files;
+    std::vector<std::string> names;
+  } svgs[] = {
+      {QString::fromStdString(folder.string()), "2-3", folder, {"card-002.svg", "card-003.svg"}},
+      {QString::fromStdString(pattern.string()),
+       "all",
+       pattern.parent_path(),
+       {"c-01.svg", "c-02.svg", "c-03.svg"}},
+  };
+  for (const auto& svg : svgs) {
+    SCOPED_TRACE(svg.out.toStdString());
+    const RenderRun run =
+        Render({"--batch", svg.range, "--page", "card", "--format", "svg", "--out", svg.out});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    std::vector<std::string> written;
+    for (const auto& file : std::filesystem::directory_iterator(svg.files))
+      written.push_back(file.path().filename().string());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, svg.names);
+    for (const std::string& name : written) {
+      const std::string picture = temp.Read(svg.files / name);
+      EXPECT_NE(picture.find("<svg"), std::string::npos) << name;
+      EXPECT_NE(picture.find("</svg>"), std::string::npos) << name;
+    }
   }
 }
 
