@@ -38,6 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto text = pk::DecodeImportText(bytes);
   if (!std::holds_alternative<pk::ImportText>(text)) return 0;
   const auto parsed = pk::ParseCsv(std::get<pk::ImportText>(text).text);
+  // The file's bytes read as its decoded text does.
+  if (std::get<pk::ImportText>(text).encoding == pk::ImportEncoding::Utf8 &&
+      pk::ParseCsvBytes(bytes, pk::FromUtf8) != parsed)
+    std::abort();
   if (!std::holds_alternative<std::vector<pk::CsvRow>>(parsed)) return 0;
   const auto& rows = std::get<std::vector<pk::CsvRow>>(parsed);
   if (rows.empty()) return 0;

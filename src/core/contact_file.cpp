@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/cp932.h"
 #include "core/vcard.h"
 
 namespace pk {
@@ -31,16 +32,21 @@ bool NamesShiftJis(std::string_view bytes) {
          upper.find("CHARSET=SHIFT-JIS") != std::string::npos;
 }
 
+Text TooManyRows() {
+  return U"宛先が多すぎます（" + FromUtf8(std::to_string(kImportRows)) +
+         U" 件まで読み込めます）。ファイルを分けて読み込んでください。";
+}
+
 std::variant<ContactFile, Text> ReadVCardFile(std::string_view bytes) {
   ContactFile file;
   file.vcard = true;
-  const auto text = DecodeImportText(bytes);
-  if (const auto* error = std::get_if<ImportTextError>(&text);
+  const auto encoding = DetectImportEncoding(bytes);
+  if (const auto* error = std::get_if<ImportTextError>(&encoding);
       error && *error != ImportTextError::MixedEncoding)
     return ImportTextErrorMessage(*error);
-  file.encoding = NamesShiftJis(bytes) || !std::holds_alternative<ImportText>(text)
+  file.encoding = NamesShiftJis(bytes) || !std::holds_alternative<ImportEncoding>(encoding)
                       ? ImportEncoding::Cp932
-                      : std::get<ImportText>(text).encoding;
+                      : std::get<ImportEncoding>(encoding);
   auto cards = ParseVCards(bytes);
   if (const auto* error = std::get_if<ImportTextError>(&cards))
     return ImportTextErrorMessage(*error);
@@ -51,20 +57,29 @@ std::variant<ContactFile, Text> ReadVCardFile(std::string_view bytes) {
            (nested->name.empty() ? Text(U"名前なし") : nested->name) +
            U"」の中で、別の vCard が始まっています。入れ子の vCard は読み込めません。";
   file.cards = std::move(std::get<std::vector<ImportedContact>>(cards));
+  if (file.cards.size() > kImportRows) return TooManyRows();
   return file;
 }
 
 std::variant<ContactFile, Text> ReadCsvFile(std::string_view bytes) {
-  auto text = DecodeImportText(bytes);
-  if (const auto* error = std::get_if<ImportTextError>(&text))
+  const auto encoding = DetectImportEncoding(bytes);
+  if (const auto* error = std::get_if<ImportTextError>(&encoding))
     return ImportTextErrorMessage(*error);
   ContactFile file;
-  file.encoding = std::get<ImportText>(text).encoding;
-  auto table = ParseCsv(std::get<ImportText>(text).text);
+  file.encoding = std::get<ImportEncoding>(encoding);
+  // The header is a record of its own, beside the rows it names.
+  auto table = ParseCsvBytes(WithoutBom(bytes),
+                             file.encoding == ImportEncoding::Cp932 ? DecodeCp932 : FromUtf8,
+                             {kImportRows + 1, kImportColumns});
   if (const auto* unclosed = std::get_if<CsvUnclosedQuote>(&table))
     return FromUtf8(std::to_string(unclosed->line)) +
            U" 行目で始まる引用符（\"）が閉じていません。ファイルが途中で切れているか、CSV "
            U"ではありません。";
+  if (const auto* over = std::get_if<CsvOverBound>(&table)) {
+    if (!over->columns) return TooManyRows();
+    return FromUtf8(std::to_string(over->line)) + U" 行目の列が多すぎます（" +
+           FromUtf8(std::to_string(kImportColumns)) + U" 列まで読み込めます）。";
+  }
   auto& rows = std::get<std::vector<CsvRow>>(table);
   if (rows.size() < 2) return Text(U"見出しの行のほかに、読み込む行がありません。");
   file.header = std::move(rows.front());

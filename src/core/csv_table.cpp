@@ -1,36 +1,61 @@
 #include "core/csv_table.h"
 
-namespace pk {
+#include <string>
 
-std::variant<std::vector<CsvRow>, CsvUnclosedQuote> ParseCsv(TextView text) {
+namespace pk {
+namespace {
+
+template <typename Char, typename Decode>
+CsvTable Parse(std::basic_string_view<Char> text, Decode decode, CsvBounds bounds) {
   // A spreadsheet on an old Mac ends its lines with CR alone; a file without LF is read so.
-  const bool crOnly = text.find(U'\n') == TextView::npos;
-  const char32_t lineEnd = crOnly ? U'\r' : U'\n';
+  const bool crOnly = text.find(Char('\n')) == std::basic_string_view<Char>::npos;
+  const Char lineEnd = crOnly ? Char('\r') : Char('\n');
   std::vector<CsvRow> rows;
   CsvRow row;
-  Text field;
-  size_t line = 1;
+  std::basic_string<Char> field;
+  size_t line = 1, recordLine = 1;
   bool atFieldStart = true;    // a quote here opens a quoted field
   bool recordStarted = false;  // a blank line holds no record
+  bool pastColumns = false;
+  const auto startField = [&] {
+    if (!recordStarted) recordLine = line;
+    recordStarted = true;
+  };
+  // False when the field takes the record past the column bound.
+  const auto endField = [&] {
+    if (row.size() >= bounds.columns) {
+      pastColumns = true;
+      return false;
+    }
+    row.push_back(decode(field));
+    field.clear();
+    return true;
+  };
+  // False when the record is past a bound.
   const auto endRecord = [&] {
     if (recordStarted) {
-      row.push_back(std::move(field));
-      rows.push_back(std::move(row));
+      if (!endField()) return false;
+      if (rows.size() >= bounds.rows) return false;
+      // Each row kept at its own size; the buffer that grew for it serves the next.
+      rows.emplace_back(std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
     }
     row.clear();
     field.clear();
     atFieldStart = true;
     recordStarted = false;
+    return true;
   };
+  const auto overBound = [&] { return CsvOverBound{pastColumns, recordLine}; };
   for (size_t i = 0; i < text.size(); ++i) {
-    const char32_t c = text[i];
-    if (c == U'"' && atFieldStart) {
+    const Char c = text[i];
+    if (c == Char('"') && atFieldStart) {
+      startField();
       const size_t opened = line;
       for (++i;; ++i) {
         if (i >= text.size()) return CsvUnclosedQuote{opened};
-        if (text[i] == U'"') {
-          if (i + 1 < text.size() && text[i + 1] == U'"') {
-            field += U'"';
+        if (text[i] == Char('"')) {
+          if (i + 1 < text.size() && text[i + 1] == Char('"')) {
+            field += Char('"');
             ++i;
             continue;
           }
@@ -40,25 +65,43 @@ std::variant<std::vector<CsvRow>, CsvUnclosedQuote> ParseCsv(TextView text) {
         field += text[i];
       }
       atFieldStart = false;
-      recordStarted = true;
-    } else if (c == U',') {
-      row.push_back(std::move(field));
-      field.clear();
+    } else if (c == Char(',')) {
+      startField();
+      if (!endField()) return overBound();
       atFieldStart = true;
-      recordStarted = true;
-    } else if (c == U'\r' && !crOnly && i + 1 < text.size() && text[i + 1] == U'\n') {
+    } else if (c == Char('\r') && !crOnly && i + 1 < text.size() && text[i + 1] == Char('\n')) {
       continue;
     } else if (c == lineEnd) {
-      endRecord();
+      if (!endRecord()) return overBound();
       ++line;
     } else {
+      startField();
       field += c;
       atFieldStart = false;
-      recordStarted = true;
     }
   }
-  endRecord();
+  if (!endRecord()) return overBound();
   return rows;
+}
+
+}  // namespace
+
+CsvTable ParseCsv(TextView text, CsvBounds bounds) {
+  return Parse(
+      text, [](const Text& field) { return field; }, bounds);
+}
+
+CsvTable ParseCsvBytes(std::string_view bytes, Text (*decode)(std::string_view), CsvBounds bounds) {
+  return Parse(
+      bytes,
+      [decode](const std::string& field) {
+        // A decoder reserves a character for each byte; a table of many fields keeps no more
+        // than it holds.
+        Text text = decode(field);
+        text.shrink_to_fit();
+        return text;
+      },
+      bounds);
 }
 
 Text CsvRecord(const CsvRow& fields) {

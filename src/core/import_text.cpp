@@ -36,15 +36,14 @@ bool LooksBinary(std::string_view bytes) {
 
 }  // namespace
 
-std::variant<ImportText, ImportTextError> DecodeImportText(std::string_view bytes) {
+std::variant<ImportEncoding, ImportTextError> DetectImportEncoding(std::string_view bytes) {
   if (bytes.size() > kImportFileCap) return ImportTextError::TooLarge;
   if (LooksBinary(bytes)) return ImportTextError::NotText;
   if (bytes.starts_with(kBom)) {
-    const std::string_view rest = bytes.substr(kBom.size());
-    if (!IsUtf8(rest)) return ImportTextError::MixedEncoding;
-    return ImportText{FromUtf8(rest), ImportEncoding::Utf8WithBom};
+    if (!IsUtf8(WithoutBom(bytes))) return ImportTextError::MixedEncoding;
+    return ImportEncoding::Utf8WithBom;
   }
-  if (IsUtf8(bytes)) return ImportText{FromUtf8(bytes), ImportEncoding::Utf8};
+  if (IsUtf8(bytes)) return ImportEncoding::Utf8;
   // Not UTF-8 as a whole: code page 932, unless some lines are UTF-8 text of their own.
   bool utf8Lines = false, otherLines = false;
   for (size_t start = 0; start < bytes.size();) {
@@ -63,7 +62,22 @@ std::variant<ImportText, ImportTextError> DecodeImportText(std::string_view byte
     start = end + 1;
   }
   if (utf8Lines && otherLines) return ImportTextError::MixedEncoding;
-  return ImportText{DecodeCp932(bytes), ImportEncoding::Cp932};
+  return ImportEncoding::Cp932;
+}
+
+Text DecodeImportBytes(std::string_view bytes, ImportEncoding encoding) {
+  return encoding == ImportEncoding::Cp932 ? DecodeCp932(bytes) : FromUtf8(bytes);
+}
+
+std::string_view WithoutBom(std::string_view bytes) {
+  return bytes.starts_with(kBom) ? bytes.substr(kBom.size()) : bytes;
+}
+
+std::variant<ImportText, ImportTextError> DecodeImportText(std::string_view bytes) {
+  const auto encoding = DetectImportEncoding(bytes);
+  if (const auto* error = std::get_if<ImportTextError>(&encoding)) return *error;
+  const ImportEncoding found = std::get<ImportEncoding>(encoding);
+  return ImportText{DecodeImportBytes(WithoutBom(bytes), found), found};
 }
 
 Text ImportTextErrorMessage(ImportTextError error) {

@@ -47,6 +47,14 @@ TEST(ContactFile, WhatIsNoAddressListGetsAMessage) {
       {big, U"ファイルが大きすぎます"},
       {"BEGIN:VCARD\r\nVERSION:3.0\r\nFN:山田\r\n", U"vCard の宛先が見つかりませんでした"},
       {"氏名,住所\r\n", U"読み込む行がありません"},
+      {"氏名,住所\r\n" + std::string(kImportColumns, ',') + "\r\n",
+       U"2 行目の列が多すぎます（1000 列まで"},
+      {[] {
+         std::string rows = "氏名,住所\r\n";
+         for (size_t i = 0; i <= kImportRows; ++i) rows += "a,b\r\n";
+         return rows;
+       }(),
+       U"宛先が多すぎます（100000 件まで"},
   };
   for (const auto& c : cases) {
     const auto read = ReadContactFile(c.bytes);

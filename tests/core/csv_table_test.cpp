@@ -41,6 +41,30 @@ TEST(CsvTable, LinesEndedByCrAloneAreRecordsInATextWithoutLf) {
   EXPECT_EQ(std::get<CsvUnclosedQuote>(unclosed).line, 3u);
 }
 
+// Reading stops at the first record past a bound and names where it began; the bytes of a file
+// read as its decoded text does.
+TEST(CsvTable, RecordsPastTheBoundsStopTheReadingAndBytesReadAsText) {
+  const CsvBounds bounds{3, 2};
+  const struct {
+    TextView text;
+    bool columns;
+    size_t line;
+  } cases[] = {
+      {U"a,b\n1,2\n3,4\n5,6\n", false, 4},
+      {U"a,b\n\"1\n\",2,3\n", true, 2},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = ParseCsv(c.text, bounds);
+    ASSERT_TRUE(std::holds_alternative<CsvOverBound>(parsed)) << ToUtf8(c.text);
+    EXPECT_EQ(std::get<CsvOverBound>(parsed).columns, c.columns) << ToUtf8(c.text);
+    EXPECT_EQ(std::get<CsvOverBound>(parsed).line, c.line) << ToUtf8(c.text);
+  }
+  EXPECT_TRUE(std::holds_alternative<std::vector<CsvRow>>(ParseCsv(U"a,b\n1,2\n3,4\n", bounds)));
+
+  const Text text = U"氏名,住所\r\n\"山田,太郎\",\"東京\r\n都\"\r\n佐藤,\"\"\"x\"\"\"\r\n";
+  EXPECT_EQ(ParseCsvBytes(ToUtf8(text), FromUtf8), ParseCsv(text));
+}
+
 TEST(CsvTable, AnUnclosedQuoteNamesTheLineWhereItOpened) {
   const auto parsed = ParseCsv(U"a,b\nc,d\n\"e,f\ng,h\n");
   ASSERT_TRUE(std::holds_alternative<CsvUnclosedQuote>(parsed));
