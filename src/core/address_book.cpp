@@ -1,6 +1,7 @@
 #include "core/address_book.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "core/honorific.h"
@@ -39,6 +40,39 @@ bool IsPlainFileName(TextView name) {
                       [](char32_t c) { return c == U'/' || c == U'\\' || c < 0x20 || c == 0x7F; });
 }
 
+Text Numbered(size_t n) {
+  return FromUtf8(std::to_string(n));
+}
+
+Text WithoutEndBlanks(TextView text) {
+  const auto blank = [](char32_t c) { return c == U' ' || c == U'\u3000' || c == U'\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return Text(text);
+}
+
+// The joint names after name 2 among a record's filler lines, numbered from 2 in turn; a name
+// without its honorific line takes "様", one whose honorific reads "なし" takes none.
+std::vector<JointName> JointNamesIn(std::span<const Text> filler) {
+  std::vector<JointName> names;
+  for (const Text& line : filler) {
+    const Text name_key = Text(kJointNameKey) + Numbered(names.size() + 2) + U"=";
+    if (line.starts_with(name_key) && names.size() < kMostJointNames) {
+      names.push_back({DecodeTextLine(TextView(line).substr(name_key.size())), Text(U"様")});
+      continue;
+    }
+    const Text honorific_key =
+        Text(kJointNameKey) + Numbered(names.size() + 1) + Text(kJointHonorificKey);
+    if (names.empty() || !line.starts_with(honorific_key)) continue;
+    const Text honorific =
+        WithoutEndBlanks(DecodeTextLine(TextView(line).substr(honorific_key.size())));
+    names.back().honorific =
+        honorific == kNoJointHonorific || honorific == U"（なし）" ? Text() : honorific;
+  }
+  std::erase_if(names, [](const JointName& joint) { return WithoutEndBlanks(joint.name).empty(); });
+  return names;
+}
+
 }  // namespace
 
 AddressRecord ParseAddressRecord(const std::vector<Text>& lines, size_t first) {
@@ -55,6 +89,9 @@ AddressRecord ParseAddressRecord(const std::vector<Text>& lines, size_t first) {
     record.Text1[5].clear();
   } else {
     while (line(next) && *line(next) != TextEnd) ++next;
+    if (first + record.Text1.size() < lines.size())
+      record.jointNames = JointNamesIn(
+          std::span(lines).subspan(first + record.Text1.size(), next - record.Text1.size()));
     if (!line(next)) return record;
     ++next;
   }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/address_entry.h"
 #include "core/text.h"
 #include "core/version.h"
 
@@ -25,12 +26,20 @@ inline constexpr size_t kAddressBookFileCap = size_t{256} * 1024;
 struct AddressRecord {
   std::array<Text, 6> Text1;
   std::array<Text, 2> ComboKeisyou{Text(U"様"), Text(U"様")};
+  std::vector<JointName> jointNames;
 };
 
 // Reads a record from its lines, starting at `first`: six field lines ("#$%&" is a comma),
 // filler up to "[TextEnd]", then two honorific lines ("-" none, empty or missing "様"). Missing
-// field lines are empty; without "[TextEnd]" both honorifics are "様".
+// field lines are empty; without "[TextEnd]" both honorifics are "様". The filler's
+// "Renmei2=..." lines, in turn from 2, are the joint names after name 2, each with the honorific
+// of its "Renmei2Keisyou=..." line ("なし" none, "様" when the line is missing).
 AddressRecord ParseAddressRecord(const std::vector<Text>& lines, size_t first = 0);
+
+// The filler lines of the joint names after name 2: "Renmei2=花子", "Renmei2Keisyou=様".
+inline constexpr TextView kJointNameKey = U"Renmei";
+inline constexpr TextView kJointHonorificKey = U"Keisyou=";
+inline constexpr TextView kNoJointHonorific = U"なし";
 
 // add5.sys, the address book's hand-over: the batch source, the group and the address to show.
 struct HandOver {

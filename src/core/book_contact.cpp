@@ -9,9 +9,6 @@ namespace pk {
 namespace {
 
 constexpr TextView kTitleKey = U"Yakusyoku=";
-// "Renmei2=花子" and "Renmei2Keisyou=様": the joint names after the one on the second name line.
-constexpr TextView kJointKey = U"Renmei";
-constexpr TextView kJointHonorificKey = U"Keisyou=";
 constexpr TextView kNoHonorific = U"なし";
 
 Text OneLine(TextView text, char32_t blank) {
@@ -69,7 +66,7 @@ BookRecord BookRecordFromContact(const ImportedContact& contact) {
     record.other.push_back(Text(kTitleKey) + EncodeTextLine(title));
   for (size_t i = 1; i < contact.jointNames.size(); ++i) {
     const auto& [name, honorific] = contact.jointNames[i];
-    const Text key = Text(kJointKey) + Number(i + 1);
+    const Text key = Text(kJointNameKey) + Number(i + 1);
     record.other.push_back(key + U"=" + EncodeTextLine(OneLine(Trimmed(name), U'\u3000')));
     if (!Trimmed(honorific).empty())
       record.other.push_back(key + Text(kJointHonorificKey) +
@@ -119,14 +116,15 @@ ImportedContact ContactFromBookRecord(const BookRecord& record) {
       contact.title = DecodeTextLine(TextView(line).substr(kTitleKey.size()));
       continue;
     }
-    if (!line.starts_with(kJointKey) || contact.jointNames.empty()) continue;
+    if (!line.starts_with(kJointNameKey) || contact.jointNames.empty()) continue;
     const size_t equals = line.find(U'=');
     const Text key = line.substr(0, equals + 1);
     const Text value = DecodeTextLine(TextView(line).substr(equals + 1));
     const Text number = Number(contact.jointNames.size() + 1);
-    if (key == Text(kJointKey) + number + U"=")
+    if (key == Text(kJointNameKey) + number + U"=")
       contact.jointNames.emplace_back(value, Text());
-    else if (key == Text(kJointKey) + Number(contact.jointNames.size()) + Text(kJointHonorificKey))
+    else if (key ==
+             Text(kJointNameKey) + Number(contact.jointNames.size()) + Text(kJointHonorificKey))
       contact.jointNames.back().second = value;
   }
   return contact;

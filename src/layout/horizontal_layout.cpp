@@ -4,6 +4,7 @@
 
 #include "core/full_width.h"
 #include "core/honorific.h"
+#include "layout/text_preparation.h"
 
 namespace pk {
 namespace {
@@ -33,6 +34,7 @@ void PrepareAddresseeLines(const LayoutInput& input, Measurers& measurers) {
   for (size_t k = 0; k < input.entry.ComboKeisyou.size(); ++k)
     if (auto joined = NameWithHonorific(input.entry.Text1[4 + k], input.entry.ComboKeisyou[k]))
       lines[4 + k].Caption = std::move(*joined);
+  AddJointNames(lines[5], input.entry.jointNames, false);
 }
 
 // Sizes the addressee lines and shrinks all six by one factor when the widest is wider than the
@@ -70,7 +72,7 @@ void DrawPostalBoxes(DrawingSurface& surface, const LayoutInput& input, TextView
 }
 
 // Lines stacked from 0.3 H down, the block centred on the paper (left of the middle on a wide
-// paper); name 2 ends where name 1 ends.
+// paper); name 2 and each joint name after it end where name 1 ends.
 void DrawAddressee(DrawingSurface& surface, const LayoutInput& input, Measurers& measurers) {
   if (OnPreview(input)) PrepareAddresseeLines(input, measurers);
   const double blockWidth = SizeAddresseeLines(input, measurers);
@@ -97,8 +99,12 @@ void DrawAddressee(DrawingSurface& surface, const LayoutInput& input, Measurers&
   }
   if (lines[5].Caption.empty()) return;
   surface.FontSize = lines[5].FontSize;
-  surface.CurrentX = left + lines[4].Width() - lines[5].Width();
-  surface.Print(lines[5].Caption);
+  TextMeasurer line = lines[5];
+  for (const Text& piece : SplitLines(lines[5].Caption)) {
+    line.Caption = piece;
+    surface.CurrentX = left + lines[4].Width() - line.Width();
+    surface.Print(piece);
+  }
 }
 
 // The sender is set as typed, left-aligned, its widest line ending 10 mm from the right edge;

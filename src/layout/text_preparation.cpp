@@ -49,6 +49,21 @@ void PrepareAddresseeTexts(const LayoutInput& input, Measurers& measurers) {
   labels[3].Caption = ReplaceAll(labels[3].Caption, marker, U"\r\n");
   labels[5].Caption =
       ReplaceAll(labels[5].Caption, marker, U"\u3000" + fields.ComboKeisyou[1] + U"\r\n");
+  AddJointNames(labels[5], fields.jointNames, true);
+}
+
+void AddJointNames(TextMeasurer& name2, const std::vector<JointName>& joints, bool vertical) {
+  for (const JointName& joint : joints) {
+    Text line;
+    if (auto joined = NameWithHonorific(joint.name, joint.honorific)) {
+      line = std::move(*joined);
+    } else {
+      line = vertical ? ToFullWidth(joint.name) : joint.name;
+      std::replace(line.begin(), line.end(), U'?', U'-');
+    }
+    if (!name2.Caption.empty()) name2.Caption += U"\r\n";
+    name2.Caption += line;
+  }
 }
 
 void PrepareSenderTexts(const LayoutInput& input, Measurers& measurers) {

@@ -149,6 +149,7 @@ bool RenderSession::SelectBatchEntry(int i) {
 void RenderSession::LoadBatchRecord(const AddressRecord& record) {
   state.entry.Text1 = record.Text1;
   state.entry.ComboKeisyou = record.ComboKeisyou;
+  state.entry.jointNames = record.jointNames;
 }
 
 void RenderSession::PlaceStampPicture(const StampImage& picture) {

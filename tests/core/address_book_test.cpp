@@ -52,6 +52,39 @@ TEST(AddressRecord, ReadsFieldsFillerAndHonorifics) {
   }
 }
 
+// The joint names after name 2 come from the filler's "Renmei" lines, numbered from 2 in turn,
+// each with its own honorific: "様" when its line is missing, none for "なし".
+TEST(AddressRecord, ReadsTheJointNamesAfterNameTwoFromTheFiller) {
+  const struct {
+    const char* name;
+    std::vector<Text> filler;
+    std::vector<JointName> joints;
+  } cases[] = {
+      {"three of a family",
+       {U"Renmei2=大翔", U"Renmei2Keisyou=くん", U"Renmei3=結衣"},
+       {{U"大翔", U"くん"}, {U"結衣", U"様"}}},
+      {"no honorific", {U"Renmei2=ポチ", U"Renmei2Keisyou=なし"}, {{U"ポチ", U""}}},
+      {"a comma in a name", {U"Renmei2=A#$%&B"}, {{U"A,B", U"様"}}},
+      {"a gap ends the names", {U"Renmei2=一", U"Renmei4=三"}, {{U"一", U"様"}}},
+      {"an honorific of another name", {U"Renmei2=一", U"Renmei3Keisyou=殿"}, {{U"一", U"様"}}},
+      {"an empty name is left out", {U"Renmei2=", U"Renmei3=二"}, {{U"二", U"様"}}},
+      {"at most four",
+       {U"Renmei2=a", U"Renmei3=b", U"Renmei4=c", U"Renmei5=d", U"Renmei6=e"},
+       {{U"a", U"様"}, {U"b", U"様"}, {U"c", U"様"}, {U"d", U"様"}}},
+      {"other filler", {U"Yakusyoku=部長", U"memo"}, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<Text> lines = WithTail(kFields, c.filler);
+    lines.insert(lines.end(), {U"[TextEnd]", U"", U"-"});
+    const AddressRecord record = ParseAddressRecord(lines);
+    EXPECT_EQ(record.jointNames, c.joints) << c.name;
+    EXPECT_EQ(record.ComboKeisyou[1], U"") << c.name;
+  }
+  // After "[TextEnd]" a line is no joint name.
+  EXPECT_TRUE(ParseAddressRecord(WithTail(kFields, {U"[TextEnd]", U"", U"", U"Renmei2=x"}))
+                  .jointNames.empty());
+}
+
 TEST(AddressRecord, ASixthLineTextEndClosesFieldsAndFillerAtOnce) {
   const AddressRecord record = ParseAddressRecord(
       {U"1", U"2", U"3", U"4", U"山田", U"[TextEnd]", U"-", U"殿", U"[TextEnd]"});

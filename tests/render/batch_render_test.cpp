@@ -197,6 +197,48 @@ TEST_F(BatchRender, ACardBatchWritesEachCardAtThePapersSize) {
   }
 }
 
+// A family of three on one card: name 1, name 2 and the joint name after it from the record's
+// filler, each with its own honorific, in that order as the card is read (columns from the right
+// in vertical writing, lines downwards in horizontal), and read back from the PDF of a vertical
+// postcard and of a horizontal long No. 3 envelope.
+TEST_F(BatchRender, AFamilyOfThreePrintsEveryNameWithItsHonorific) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  temp.Write("book/Add_Data/Gro3/■4",
+             Cp932("810-0001\r\n福岡市中央区天神2-14-8\r\n\r\n\r\n髙橋　健\r\n美咲\r\n"
+                   "Renmei2=大翔\r\nRenmei2Keisyou=くん\r\n[TextEnd]\r\n\r\n\r\n"));
+  const QStringList names = {QStringLiteral("髙橋健様"), QStringLiteral("美咲様"),
+                             QStringLiteral("大翔くん")};
+  const auto bare = [](QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("[\\s\u3000]")));
+  };
+  const auto pdf = temp.path() / "family.pdf";
+  for (const auto& [paper, direction] : {std::pair{"0", "0"}, std::pair{"4", "1"}}) {
+    SCOPED_TRACE(testing::Message() << "paper " << paper << " direction " << direction);
+    const QStringList card = {"--record", "4", "--paper", paper, "--direction", direction};
+    // Where each name is drawn: across the card as it is read.
+    const RenderRun preview = Render(card);
+    std::vector<double> along;
+    for (const QString& name : names) {
+      for (const QJsonObject& line : preview.lines) {
+        if (bare(line[QStringLiteral("text")].toString()) != name) continue;
+        along.push_back(line[QStringLiteral("vertical")].toBool()
+                            ? -line[QStringLiteral("x")].toDouble()
+                            : line[QStringLiteral("y")].toDouble());
+      }
+    }
+    ASSERT_EQ(along.size(), 3u);
+    EXPECT_LT(along[0], along[1]);
+    EXPECT_LT(along[1], along[2]);
+
+    const RenderRun run = Render(
+        card + QStringList{"--format", "pdf", "--out", QString::fromStdString(pdf.string())});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString text = bare(PdfText(pdf, {QStringLiteral("-raw")}));
+    for (const QString& name : names) EXPECT_TRUE(text.contains(name)) << text.toStdString();
+  }
+}
+
 // The group list is in ascending name order, so "■10" comes before "■2", and a record number or a
 // range counts in that order.
 TEST_F(BatchRender, RecordsCountInAscendingNameOrder) {
