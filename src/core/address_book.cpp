@@ -51,8 +51,7 @@ Text WithoutEndBlanks(TextView text) {
   return Text(text);
 }
 
-// The joint names after name 2 among a record's filler lines, numbered from 2 in turn; a name
-// without its honorific line takes "様", one whose honorific reads "なし" takes none.
+// The joint names after name 2 among a record's filler lines, numbered from 2 in turn.
 std::vector<JointName> JointNamesIn(std::span<const Text> filler) {
   std::vector<JointName> names;
   for (const Text& line : filler) {
@@ -74,6 +73,23 @@ std::vector<JointName> JointNamesIn(std::span<const Text> filler) {
 }
 
 }  // namespace
+
+// A name without its honorific line takes "様", one whose honorific reads "なし" takes none.
+std::vector<JointName> JointNamesFromLines(const std::vector<Text>& lines) {
+  return JointNamesIn(lines);
+}
+
+std::vector<Text> JointNameLines(const std::vector<JointName>& joints) {
+  std::vector<Text> lines;
+  for (size_t i = 0; i < joints.size() && i < kMostJointNames; ++i) {
+    const Text key = Text(kJointNameKey) + Numbered(i + 2);
+    lines.push_back(key + U"=" + EncodeTextLine(joints[i].name));
+    lines.push_back(key + Text(kJointHonorificKey) +
+                    (joints[i].honorific.empty() ? Text(kNoJointHonorific)
+                                                 : EncodeTextLine(joints[i].honorific)));
+  }
+  return lines;
+}
 
 AddressRecord ParseAddressRecord(const std::vector<Text>& lines, size_t first) {
   const auto line = [&](size_t k) -> const Text* {

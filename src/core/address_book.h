@@ -41,6 +41,11 @@ inline constexpr TextView kJointNameKey = U"Renmei";
 inline constexpr TextView kJointHonorificKey = U"Keisyou=";
 inline constexpr TextView kNoJointHonorific = U"なし";
 
+// The joint names after name 2 of the window's own document, kept beside tovari.ini in
+// "tovariR.ini" as a record's filler keeps them, so the settings file keeps its lines.
+std::vector<Text> JointNameLines(const std::vector<JointName>& joints);
+std::vector<JointName> JointNamesFromLines(const std::vector<Text>& lines);
+
 // add5.sys, the address book's hand-over: the batch source, the group and the address to show.
 struct HandOver {
   std::uint8_t BatchSource = 0;

@@ -83,6 +83,10 @@ void RenderSession::LoadSettings() {
     SelectPaper(static_cast<int>(*paper));
   if (const auto on = StoredSwitch(file.addresseeSwitch)) state.addressee = *on;
   if (const auto on = StoredSwitch(file.autoKanjiCancel)) state.autoKanjiCancel = *on;
+  const LineFile joints = ReadWithinBounds(
+      services.messages, DataFolder + QStringLiteral("/tovariR.ini"), kSettingsBounds);
+  if (joints.state == LineFileState::Read)
+    state.entry.jointNames = JointNamesFromLines(joints.lines);
 }
 
 void RenderSession::SetDirection(int direction) {

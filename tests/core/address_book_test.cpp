@@ -80,6 +80,9 @@ TEST(AddressRecord, ReadsTheJointNamesAfterNameTwoFromTheFiller) {
     EXPECT_EQ(record.jointNames, c.joints) << c.name;
     EXPECT_EQ(record.ComboKeisyou[1], U"") << c.name;
   }
+  // The window's own file of them gives back what it was given.
+  const std::vector<JointName> family = {{U"大翔", U"くん"}, {U"結衣", U""}, {U"A,B", U"様"}};
+  EXPECT_EQ(JointNamesFromLines(JointNameLines(family)), family);
   // After "[TextEnd]" a line is no joint name.
   EXPECT_TRUE(ParseAddressRecord(WithTail(kFields, {U"[TextEnd]", U"", U"", U"Renmei2=x"}))
                   .jointNames.empty());

@@ -61,6 +61,25 @@ TEST_F(Render, WritesTextsMeasurersAndStateOfAFreshDataFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(Data()));
 }
 
+// The joint names after name 2 of the saved document stand beside tovari.ini, in tovariR.ini, and
+// each is drawn as a line of its own with its honorific in both directions.
+TEST_F(Render, DrawsTheSavedJointNamesAfterNameTwo) {
+  WriteSavedDocument("山田太郎", "花子");
+  temp.Write(
+      "data/pktovari28/tovariR.ini",
+      Cp932("Renmei2=一郎\r\nRenmei2Keisyou=くん\r\nRenmei3=ポチ\r\nRenmei3Keisyou=なし\r\n"));
+  for (const QString& direction : {QStringLiteral("0"), QStringLiteral("1")}) {
+    const RenderRun run = Run({QStringLiteral("--direction"), direction});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    QStringList drawn;
+    for (const QJsonObject& line : run.lines)
+      drawn << line[QStringLiteral("text")].toString().remove(u' ').remove(u'\u3000');
+    for (const QString& name :
+         {QStringLiteral("花子様"), QStringLiteral("一郎くん"), QStringLiteral("ポチ")})
+      EXPECT_TRUE(drawn.contains(name)) << direction.toStdString() << " " << name.toStdString();
+  }
+}
+
 TEST_F(Render, DrawsTheSavedDocumentWithTheOptionsApplied) {
   WriteSavedDocument();
   const RenderRun run =
