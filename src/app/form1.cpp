@@ -75,6 +75,7 @@ WindowState Form1::State() const {
     state.entry.Text2[i] = Text2[i]->text().toStdU32String();
   for (size_t i = 0; i < ComboKeisyou.size(); ++i)
     state.entry.ComboKeisyou[i] = ComboKeisyou[i]->currentText().toStdU32String();
+  state.entry.jointNames = JointNames;
   state.addressee = CheckS[0]->isChecked();
   state.sender = CheckS[1]->isChecked();
   state.autoKanjiCancel = CheckAutoKanjiCancel->isChecked();

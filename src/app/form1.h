@@ -245,6 +245,11 @@ class Form1 : public QWidget {
   QString FileGPath;
   QListWidget* ListNarabi = nullptr;
   QLabel* LabelF15 = nullptr;
+  // The joint names after name 2 that a record brought, set under name 2 on the card; the button
+  // beside name 2 counts them and names them in its tooltip.
+  std::vector<JointName> JointNames;
+  QToolButton* CommandRenmei = nullptr;
+  void SetJointNames(const std::vector<JointName>& joints);
   // Ends the program at once, saving nothing, when the hand-over is refused; when it is not
   // set, the process itself ends.
   std::function<void()> EndAtOnce;
@@ -301,6 +306,12 @@ class Form1 : public QWidget {
   // The settings panel's height in millimetres when it stands alone; batch mode shortens it.
   static constexpr double kSettingsPanelHeight = 59.5;
   void WireLink();
+  // --- The joint names after name 2 ---
+  void BuildJointNamesButton();
+  void ShowJointNames();
+  void AskToLeaveOffJointNames();
+  void LoadJointNames();
+  void SaveJointNames();
   void WirePrint();
 
   Services& services_;

@@ -13,7 +13,13 @@ namespace pk {
 void Form1::WireLink() {
   companions_ =
       std::make_unique<CompanionPrograms>(services_.messages, services_.processes, ProgramFolder);
-  const BatchWidgets batch{{Text1, ComboKeisyou}, FileG, ListNarabi, LabelF15};
+  BuildJointNamesButton();
+  const BatchWidgets batch{
+      {Text1, ComboKeisyou,
+       [this](const std::vector<JointName>& joints) { SetJointNames(joints); }},
+      FileG,
+      ListNarabi,
+      LabelF15};
   const BatchPlace place{BatchSource, FileGPath, previewHeld_};
   batchRecords_ = std::make_unique<BatchRecords>(batch, place, [this] { RefreshPreview(); });
   handOver_ = std::make_unique<HandOverReceiver>(

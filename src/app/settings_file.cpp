@@ -105,6 +105,7 @@ void Form1::LoadSettings() {
   if (const auto on = StoredSwitch(file.addresseeSwitch)) CheckS[0]->setChecked(*on);
   // The sender switch starts checked at every start, whatever the file says.
   if (const auto on = StoredSwitch(file.autoKanjiCancel)) CheckAutoKanjiCancel->setChecked(*on);
+  LoadJointNames();
 }
 
 void Form1::SaveSettings() {
@@ -130,6 +131,7 @@ void Form1::SaveSettings() {
   const QString path = SettingsPath(DataFolder);
   if (!WriteLines(path.toStdString(), SettingsFileLines(file)))
     ReportWriteFailure(services_.messages, path);
+  SaveJointNames();
 }
 
 }  // namespace pk

@@ -13,6 +13,8 @@
 namespace pk {
 
 void PutAddressRecord(const AddresseeFields& addressee, const AddressRecord& record) {
+  // First, so the redraws the fields' changes make show the record's own joint names.
+  if (addressee.setJointNames) addressee.setJointNames(record.jointNames);
   for (size_t k = 0; k < record.Text1.size(); ++k)
     addressee.Text1[k]->setText(ToQString(record.Text1[k]));
   for (size_t h = 0; h < record.ComboKeisyou.size(); ++h)

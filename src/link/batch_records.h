@@ -15,10 +15,12 @@ class QListWidget;
 
 namespace pk {
 
-// The addressee's fields and honorifics, which a record fills and the address book is sent.
+// The addressee's fields and honorifics, which a record fills and the address book is sent, and
+// where the joint names after name 2 that a record brings go.
 struct AddresseeFields {
   std::array<QLineEdit*, 6> Text1{};
   std::array<QComboBox*, 2> ComboKeisyou{};
+  std::function<void(const std::vector<JointName>&)> setJointNames;
 };
 
 // Puts an address-book record into the addressee fields and honorifics.

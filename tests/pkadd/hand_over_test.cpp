@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "core/line_file.h"
 #include "model/print_choice.h"
+#include "model/qt_text.h"
 #include "pkadd/book_world.h"
 #include "pkadd/pdf_pages.h"
 #include "platform/printer.h"
@@ -202,6 +203,49 @@ TEST(PrintFromTheAddressBook, TheOpenWindowTakesEachLaterPrint) {
   EXPECT_EQ(form->BatchSource, 0);
   EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("秋山花子"));
   EXPECT_EQ(book.world.processes.started.size(), 1u);
+  EXPECT_TRUE(book.world.messages.shown.empty());
+}
+
+// A family typed into the address book, the third member in 連名2 with an honorific of its own,
+// goes to the window with 一件印刷: the button beside name 2 counts the further name, the card sets
+// it under name 2, and the window keeps it across a restart beside tovari.ini.
+TEST(PrintFromTheAddressBook, AFamilyTypedInTheBookReachesTheCardAndStays) {
+  BookWorld book;
+  KasaneWindow& window = book.Open();
+  QTest::mouseClick(window.RecordNew, Qt::LeftButton);
+  BookWorld::Type(QStringLiteral("髙橋　健"));
+  window.Editor->Text1[5]->setFocus();
+  BookWorld::Type(QStringLiteral("美咲"));
+  window.Editor->JointNames[0]->setFocus();
+  BookWorld::Type(QStringLiteral("大翔"));
+  window.Editor->JointHonorifics[0]->setFocus();
+  BookWorld::Press(Qt::Key_A, Qt::ControlModifier);
+  BookWorld::Type(QStringLiteral("くん"));
+  window.Editor->Text1[0]->setFocus();
+  BookWorld::Type(QStringLiteral("810-0001"));
+  window.Editor->Text1[1]->setFocus();
+  BookWorld::Type(QStringLiteral("福岡市中央区天神2-14-8"));
+  BookWorld::Press(Qt::Key_Return);
+
+  QTest::mouseClick(window.PrintSingle, Qt::LeftButton);
+  ASSERT_EQ(book.world.processes.started.size(), 1u);
+  const std::vector<JointName> family = {{U"大翔", U"くん"}};
+  auto form = book.world.Start(book.world.processes.started.front().arguments);
+  form->FirstActivation();
+  EXPECT_EQ(form->Text1[5]->text(), QStringLiteral("美咲"));
+  EXPECT_EQ(form->JointNames, family);
+  EXPECT_FALSE(form->CommandRenmei->isHidden());
+  EXPECT_EQ(form->CommandRenmei->text(), QStringLiteral("＋1"));
+  EXPECT_TRUE(form->CommandRenmei->toolTip().contains(QStringLiteral("大翔 くん")));
+  EXPECT_TRUE(ToQString(form->measurers.LabelP1[5].Caption).contains(QStringLiteral("大翔　くん")))
+      << ToUtf8(form->measurers.LabelP1[5].Caption);
+
+  form->Shutdown();
+  form.reset();
+  auto again = book.world.Start({});
+  again->FirstActivation();
+  EXPECT_EQ(again->Text1[5]->text(), QStringLiteral("美咲"));
+  EXPECT_EQ(again->JointNames, family);
   EXPECT_TRUE(book.world.messages.shown.empty());
 }
 

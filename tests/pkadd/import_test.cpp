@@ -211,10 +211,20 @@ TEST(ImportAddressList, TheColumnsSetForAnUnknownHeaderAreRemembered) {
   const QString choices[] = {QStringLiteral("氏名"), QStringLiteral("郵便番号"),
                              QStringLiteral("住所（ひと続き）")};
   for (int row = 0; row < 3; ++row) {
-    auto* combo = qobject_cast<QComboBox*>(dialog.Columns->cellWidget(row, 2));
-    combo->setFocus();
-    while (combo->currentText() != choices[row] && combo->currentIndex() < combo->count() - 1)
-      BookWorld::Press(Qt::Key_Down);
+    // A click on the cell makes its list and F4 opens it; the keys then go to the open list's
+    // entries: arrows to the entry, Enter takes it.
+    const QTableWidgetItem* target = dialog.Columns->item(row, 2);
+    QTest::mouseClick(dialog.Columns->viewport(), Qt::LeftButton, {},
+                      dialog.Columns->visualItemRect(target).center());
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_TRUE(list);
+    BookWorld::Press(Qt::Key_F4);
+    ASSERT_TRUE(QApplication::activePopupWidget());
+    for (int entry = list->findText(choices[row]) - list->currentIndex(); entry > 0; --entry)
+      QTest::keyClick(list->view(), Qt::Key_Down);
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(target->text(), choices[row]);
   }
   EXPECT_EQ(PreviewColumn(dialog, kPostal), QStringList{QStringLiteral("100-0013")});
   EXPECT_EQ(PreviewColumn(dialog, 6), QStringList{QStringLiteral("東京都千代田区")});
@@ -225,8 +235,7 @@ TEST(ImportAddressList, TheColumnsSetForAnUnknownHeaderAreRemembered) {
                         "おなまえ,〒,おところ\r\n佐藤花子,0600042,北海道札幌市中央区大通西4\r\n");
   window.ImportFile(list);
   ImportDialog& next = *window.Import;
-  EXPECT_EQ(qobject_cast<QComboBox*>(next.Columns->cellWidget(0, 2))->currentText(),
-            QStringLiteral("氏名"));
+  EXPECT_EQ(next.Columns->item(0, 2)->text(), QStringLiteral("氏名"));
   EXPECT_TRUE(next.ImportButton->isEnabled());
   EXPECT_EQ(PreviewColumn(next, kName), QStringList{QStringLiteral("佐藤花子")});
 }
@@ -345,6 +354,54 @@ TEST(ImportAddressList, HostileFieldsAndLineEndsGiveRecordsThatReadBackWhole) {
       QStringLiteral("1 件目の vCard「山田　太郎」の中で、別の vCard が始まっています")))
       << book.world.messages.shown.back().text.toStdString();
   EXPECT_EQ(ListGroupFiles(group).size(), 5u);
+}
+
+// A wide list previews at the cost of a narrow one: the columns' lists are made only while one is
+// edited. A list past the bounds of columns or rows gets its message instead of a preview.
+TEST(ImportAddressList, WideListsPreviewAsNarrowOnesAndListsPastTheBoundsAreRefused) {
+  BookWorld book;
+  KasaneWindow& window = book.Open();
+  auto& temp = book.world.temp;
+  const auto list = [&temp](const char* name, size_t columns, size_t rows) {
+    std::string header = "氏名,住所", row = "山田太郎,東京都千代田区霞が関1";
+    for (size_t i = 2; i < columns; ++i) {
+      header += ",列" + std::to_string(i);
+      row += ",値";
+    }
+    std::string bytes = header + "\r\n";
+    for (size_t i = 0; i < rows; ++i) bytes += row + "\r\n";
+    temp.Write(name, bytes);
+    return QString::fromStdString((temp.path() / name).string());
+  };
+  std::vector<qsizetype> widgets;
+  for (const size_t columns : {10, 1000}) {
+    window.ImportFile(list("wide.csv", columns, 1));
+    ImportDialog& dialog = Opened(window);
+    EXPECT_EQ(dialog.Columns->rowCount(), static_cast<int>(columns));
+    widgets.push_back(dialog.findChildren<QWidget*>().size());
+    QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(widgets[0], widgets[1]);
+
+  const struct {
+    QString path;
+    QString message;
+  } cases[] = {
+      {list("wider.csv", 1001, 1),
+       QStringLiteral("1 行目の列が多すぎます（1000 列まで読み込めます）")},
+      {list("long.csv", 2, 100001),
+       QStringLiteral("宛先が多すぎます（100000 件まで読み込めます）")},
+  };
+  for (const auto& c : cases) {
+    book.world.messages.Expect(MessageAnswer::Ok);
+    window.ImportFile(c.path);
+    EXPECT_FALSE(window.Import);
+    ASSERT_FALSE(book.world.messages.shown.empty());
+    EXPECT_TRUE(book.world.messages.shown.back().text.contains(c.message))
+        << book.world.messages.shown.back().text.toStdString();
+  }
+  EXPECT_TRUE(ListGroupFiles(book.Group(1)).empty());
 }
 
 // A group written out as Google CSV and as vCard, through the menu and the save dialog, comes

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "core/file_bounds.h"
@@ -34,6 +35,46 @@ QString CodePoints(const Text& text) {
     points << QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
   return points.join(u' ');
 }
+
+// The entries of a column's list: left out, then each field.
+int ChoiceOf(F field) {
+  return static_cast<int>(std::find(std::begin(kFields), std::end(kFields), field) -
+                          std::begin(kFields)) +
+         1;
+}
+QString ChoiceCaption(int choice);
+
+// The list of a column's target, made only while the user edits that cell: the table costs the
+// same for a thousand columns as for ten.
+class ColumnChoiceDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                        const QModelIndex&) const override {
+    auto* list = new QComboBox(parent);
+    for (int choice = 0; choice <= static_cast<int>(std::size(kFields)); ++choice)
+      list->addItem(ChoiceCaption(choice));
+    // The entry the user picks is taken at once, as the preview follows it.
+    connect(list, &QComboBox::activated, this, &ColumnChoiceDelegate::CommitChoice);
+    return list;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* list = static_cast<QComboBox*>(editor);
+    const QSignalBlocker blocker(list);
+    list->setCurrentIndex(index.data(Qt::UserRole).toInt());
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    const int choice = static_cast<QComboBox*>(editor)->currentIndex();
+    if (choice == index.data(Qt::UserRole).toInt()) return;
+    // Both at once, so the table announces one change with the new choice.
+    model->setItemData(index, {{Qt::DisplayRole, ChoiceCaption(choice)}, {Qt::UserRole, choice}});
+  }
+
+ private:
+  void CommitChoice() { emit commitData(qobject_cast<QWidget*>(sender())); }
+};
 
 }  // namespace
 
@@ -84,6 +125,14 @@ QString FieldCaption(ContactField field) {
   }
   return {};
 }
+
+namespace {
+
+QString ChoiceCaption(int choice) {
+  return choice <= 0 ? kLeftOut : FieldCaption(kFields[static_cast<size_t>(choice - 1)]);
+}
+
+}  // namespace
 
 // The rows of the plan the preview shows: the first ones, then every one the user must decide on.
 class ImportPreview : public QAbstractTableModel {
@@ -224,7 +273,9 @@ ImportDialog::ImportDialog(const QString& fileName, ContactFile file, const Colu
       {QStringLiteral("列の見出し"), QStringLiteral("1件目の値"), QStringLiteral("読み込み先")});
   Columns->verticalHeader()->hide();
   Columns->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  Columns->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  Columns->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
+                           QAbstractItemView::EditKeyPressed);
+  Columns->setItemDelegateForColumn(2, new ColumnChoiceDelegate(Columns));
   Columns->setVisible(!file_.vcard);
   column->addWidget(Columns, 2);
 
@@ -273,6 +324,9 @@ ImportDialog::ImportDialog(const QString& fileName, ContactFile file, const Colu
   connect(NewGroup, &QLineEdit::textChanged, this, [this] { Refresh(); });
   connect(Unholdable, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
   connect(Duplicates, &QCheckBox::toggled, this, [this] { Refresh(); });
+  connect(Columns, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (item->column() == 2) SetColumn(item->row(), item->data(Qt::UserRole).toInt());
+  });
 
   if (!file_.vcard) FillColumns();
   Replan();
@@ -293,20 +347,22 @@ ImportChoice ImportDialog::Choice() const {
 }
 
 void ImportDialog::FillColumns() {
+  const QSignalBlocker blocker(Columns);
   Columns->setRowCount(static_cast<int>(file_.header.size()));
   for (size_t i = 0; i < file_.header.size(); ++i) {
     const int row = static_cast<int>(i);
-    Columns->setItem(row, 0, new QTableWidgetItem(Q(file_.header[i])));
+    auto* header = new QTableWidgetItem(Q(file_.header[i]));
+    header->setFlags(header->flags() & ~Qt::ItemIsEditable);
+    Columns->setItem(row, 0, header);
     const Text first = i < file_.rows.front().size() ? file_.rows.front()[i] : Text();
-    Columns->setItem(row, 1, new QTableWidgetItem(Q(first)));
-    auto* choice = new QComboBox(Columns);
-    choice->addItem(kLeftOut);
-    for (F field : kFields) choice->addItem(FieldCaption(field), static_cast<int>(field));
+    auto* value = new QTableWidgetItem(Q(first).left(kShownCharacters));
+    value->setFlags(value->flags() & ~Qt::ItemIsEditable);
+    Columns->setItem(row, 1, value);
     const auto& target = i < mapping_.columns.size() ? mapping_.columns[i] : std::nullopt;
-    choice->setCurrentIndex(target ? choice->findData(static_cast<int>(target->field)) : 0);
-    connect(choice, &QComboBox::currentIndexChanged, this,
-            [this, row](int index) { SetColumn(row, index); });
-    Columns->setCellWidget(row, 2, choice);
+    const int choice = target ? ChoiceOf(target->field) : 0;
+    auto* item = new QTableWidgetItem(ChoiceCaption(choice));
+    item->setData(Qt::UserRole, choice);
+    Columns->setItem(row, 2, item);
   }
   mapping_.columns.resize(file_.header.size());
   Columns->resizeColumnToContents(0);
@@ -321,7 +377,7 @@ void ImportDialog::SetColumn(int column, int choice) {
   if (choice <= 0) {
     columns[at].reset();
   } else {
-    const F field = kFields[choice - 1];
+    const F field = kFields[static_cast<size_t>(choice - 1)];
     int joint = 0;
     for (size_t i = 0; i < at; ++i)
       if (columns[i] && columns[i]->field == F::JointName) joint = columns[i]->joint;

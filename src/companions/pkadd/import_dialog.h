@@ -48,7 +48,9 @@ class ImportDialog : public QDialog {
 
   QLabel* Encoding = nullptr;
   QLabel* Kind = nullptr;
-  QTableWidget* Columns = nullptr;  // one row per column of a CSV list; hidden for vCard
+  // One row per column of a CSV list, its target chosen from a list in the third cell; hidden
+  // for vCard.
+  QTableWidget* Columns = nullptr;
   QTableView* Preview = nullptr;
   QComboBox* Target = nullptr;
   QLineEdit* NewGroup = nullptr;

@@ -11,7 +11,8 @@
 namespace pk {
 
 // The editor of one record: the six address fields in the window's order, the two honorifics,
-// the address book's own fields and this year's status. It edits a copy; the window saves it.
+// the joint names after name 2 (連名2 to 連名5) with theirs, the address book's own fields and
+// this year's status. It edits a copy; the window saves it.
 class RecordEditor : public QWidget {
  public:
   RecordEditor(int year, QWidget* parent = nullptr);
@@ -25,11 +26,16 @@ class RecordEditor : public QWidget {
 
   std::array<QLineEdit*, 6> Text1{};
   std::array<QComboBox*, 2> ComboKeisyou{};
+  std::array<QLineEdit*, kMostJointNames> JointNames{};
+  std::array<QComboBox*, kMostJointNames> JointHonorifics{};
   std::array<QLineEdit*, kBookFieldCount> Fields{};
   QComboBox* Status = nullptr;
   QLabel* Title = nullptr;
 
  private:
+  QLineEdit* Line(const QString& name);
+  QComboBox* HonorificBox();
+
   int year_;
   BookRecord shown_;
   bool modified_ = false;
