@@ -7,6 +7,9 @@
 #   pktovari-postcard  the same driver with an added 100 x 148 mm page "Postcard", its default
 #   pktovari-refusing  the CUPS-PDF driver on a queue that refuses every job, as a stopped one does
 #
+# and, through scripts/cups-real-queues.sh, a driverless printer and an inkjet driver's queue;
+# those two are optional: when they cannot be set up, the tests that print on them skip.
+#
 # cups-pdf writes each job as job_<id>-<title>...pdf into PKTOVARI_PDF_FOLDER (this cups-pdf may
 # add a tail after the title; the job number at the start is what to go by). The last line of the
 # output is the export line for it, so a caller can run: eval "$(scripts/cups-test-queues.sh | tail -n 1)"
@@ -107,5 +110,8 @@ if ! lpstat -a pktovari-refusing 2>/dev/null | grep -q "not accepting requests";
   lpadmin -p pktovari-refusing -E -v cups-pdf:/ -P "$cups_pdf_ppd"
   cupsreject -r "refused for the tests" pktovari-refusing
 fi
+
+# Never fails this script: its queues are optional.
+"$(dirname "$0")/cups-real-queues.sh" || echo "cups-test-queues.sh: the driverless and inkjet queues could not be set up" >&2
 
 echo "export PKTOVARI_PDF_FOLDER=$pdf_folder"

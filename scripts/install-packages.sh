@@ -11,7 +11,7 @@ packages=(
   xvfb xauth poppler-utils
   skkdic-extra xdotool dbus-x11 ibus ibus-mozc qt6-translations-l10n
   clang-14 libclang-rt-14-dev clang-tidy-14
-  cups cups-client cups-bsd printer-driver-cups-pdf
+  cups cups-client cups-bsd printer-driver-cups-pdf cups-ipp-utils printer-driver-gutenprint
 )
 
 missing=()
