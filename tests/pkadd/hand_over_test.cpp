@@ -249,5 +249,91 @@ TEST(PrintFromTheAddressBook, AFamilyTypedInTheBookReachesTheCardAndStays) {
   EXPECT_TRUE(book.world.messages.shown.empty());
 }
 
+// A record in mourning this season is ticked with two others: 宛名印刷 leaves it out with one
+// message naming it and hands the other two over; ticked again after the message, it prints.
+TEST(PrintFromTheAddressBook, ARecordInMourningIsLeftOutUntilTickedAgain) {
+  BookWorld book;
+  KasaneWindow& window = book.Open();
+  FillFive(book);
+  // Table order: 秋山, 伊藤, 佐藤, 山本, 渡辺; 伊藤 is in mourning this season.
+  window.Table->setFocus();
+  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
+  BookWorld::Press(Qt::Key_Down);
+  window.Editor->Status->setFocus();
+  window.Editor->Status->setCurrentText(QStringLiteral("喪中"));
+  QTest::mouseClick(window.RecordSave, Qt::LeftButton);
+  window.Table->setFocus();
+  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
+  for (int row = 0; row < 3; ++row) {
+    BookWorld::Press(Qt::Key_Space);
+    BookWorld::Press(Qt::Key_Down);
+  }
+  book.world.messages.Expect(MessageAnswer::Ok);
+  QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
+  ASSERT_EQ(book.world.messages.shown.size(), 1u);
+  const QString told = book.world.messages.shown.front().text;
+  EXPECT_TRUE(told.contains(QStringLiteral("伊藤三郎"))) << told.toStdString();
+  EXPECT_TRUE(told.contains(QStringLiteral("2027年"))) << told.toStdString();
+  ASSERT_EQ(book.world.processes.started.size(), 1u);
+  const auto names = [&book] {
+    auto form = book.world.Start(book.world.processes.started.back().arguments);
+    QStringList stepped;
+    for (int step = 0; step < form->FileG->count(); ++step) {
+      stepped << form->Text1[4]->text();
+      form->NextRecord();
+    }
+    return stepped;
+  };
+  EXPECT_EQ(names(), (QStringList{QStringLiteral("秋山花子"), QStringLiteral("佐藤四郎")}));
+
+  // Ticked again: all three go, with no further word.
+  window.Table->setFocus();
+  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
+  BookWorld::Press(Qt::Key_Down);
+  BookWorld::Press(Qt::Key_Space);
+  QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
+  EXPECT_EQ(book.world.messages.shown.size(), 1u);
+  ASSERT_EQ(book.world.processes.started.size(), 2u);
+  EXPECT_EQ(names(), (QStringList{QStringLiteral("秋山花子"), QStringLiteral("伊藤三郎"),
+                                  QStringLiteral("佐藤四郎")}));
+}
+
+// The table shows the records of one status of the season: those received but not yet answered
+// are the replies still to write.
+TEST(KasaneStatus, TheTableFiltersByTheSeasonsStatus) {
+  BookWorld book;
+  KasaneWindow& window = book.Open();
+  FillFive(book);
+  // Table order: 秋山, 伊藤, 佐藤, 山本, 渡辺.
+  const std::pair<int, const char*> statuses[] = {
+      {0, "受取済"}, {1, "送受済"}, {2, "送付済"}, {3, "喪中"}};
+  for (const auto& [row, status] : statuses) {
+    window.Table->setFocus();
+    BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
+    for (int down = 0; down < row; ++down) BookWorld::Press(Qt::Key_Down);
+    window.Editor->Status->setCurrentText(QString::fromUtf8(status));
+    QTest::mouseClick(window.RecordSave, Qt::LeftButton);
+  }
+  const struct {
+    const char* filter;
+    QStringList names;
+  } cases[] = {
+      {"受け取ったが未送付", {QStringLiteral("秋山花子")}},
+      {"受取済", {QStringLiteral("秋山花子"), QStringLiteral("伊藤三郎")}},
+      {"送付済", {QStringLiteral("伊藤三郎"), QStringLiteral("佐藤四郎")}},
+      {"未送付", {QStringLiteral("秋山花子"), QStringLiteral("渡辺一郎")}},
+      {"喪中", {QStringLiteral("山本次郎")}},
+      {"送付しない", {}},
+  };
+  for (const auto& c : cases) {
+    window.StatusShown->setCurrentText(QString::fromUtf8(c.filter));
+    QStringList shown;
+    for (int row = 0; row < window.Records->rowCount(); ++row)
+      shown << window.Records->index(row, RecordTable::Name).data().toString();
+    EXPECT_EQ(shown, c.names) << c.filter;
+  }
+  EXPECT_TRUE(book.world.messages.shown.empty());
+}
+
 }  // namespace
 }  // namespace pk

@@ -28,6 +28,25 @@ QByteArray HandOverKey() {
   return QByteArray::number(kKeyF11) + '_' + QByteArray::number(kShiftState) + '\0';
 }
 
+// The statuses a season's print leaves out unless the user asks again.
+bool LeftOutForStatus(const BookRecord& record, int year) {
+  const auto status = record.status.find(year);
+  return status != record.status.end() &&
+         (status->second == U"喪中" || status->second == U"送付しない");
+}
+
+QString LeftOutMessage(const QStringList& names, int year) {
+  constexpr qsizetype kNamed = 10;
+  QString listed = names.mid(0, kNamed).join(QStringLiteral("、"));
+  if (names.size() > kNamed) listed += QStringLiteral(" ほか %1 件").arg(names.size() - kNamed);
+  return QStringLiteral(
+             "%1年の状況が「喪中」「送付しない」の宛先 %2 件を、印刷から外しました。\r\n%3\r\n"
+             "印刷するときは、もう一度チェックを付けて「宛名印刷」を押して下さい。")
+      .arg(year)
+      .arg(names.size())
+      .arg(listed);
+}
+
 QString WindowProgram(const QString& programFolder) {
 #ifdef Q_OS_WIN
   return programFolder + QStringLiteral("/pktovari.exe");
@@ -50,11 +69,29 @@ bool ClearPrintFolder(const fs::path& folder) {
 
 void KasaneWindow::PrintGroup() {
   if (!LeaveRecord()) return;
-  const std::vector<const BookEntry*> ticked = Records->TickedEntries();
-  if (ticked.empty()) {
+  const std::vector<const BookEntry*> marked = Records->TickedEntries();
+  if (marked.empty()) {
     Warn(QStringLiteral("印刷する宛先の「印刷」欄にチェックを付けて下さい"));
     return;
   }
+  // A record in mourning or not to be sent this season is left out once, with a word; ticked
+  // again after that, it prints as the user asks.
+  std::vector<const BookEntry*> ticked;
+  QStringList leftOut;
+  for (const BookEntry* entry : marked) {
+    const QString file = QString::fromStdU32String(entry->file);
+    if (!LeftOutForStatus(*entry->record, year_) || toldLeftOut_.contains(file)) {
+      ticked.push_back(entry);
+      continue;
+    }
+    leftOut << RecordName(*entry->record);
+    toldLeftOut_.insert(file);
+    Records->SetTicked(Records->RowOf(entry->file), false);
+  }
+  if (!leftOut.isEmpty())
+    services_.messages.Show(
+        {LeftOutMessage(leftOut, year_), kCaption, MessageIcon::Information, MessageButtons::Ok});
+  if (ticked.empty()) return;
   // Every record of the group ticked: the group itself goes, in the table's order. Otherwise the
   // ticked records go as copies, named in that order, in a folder of their own.
   int group = CurrentGroup();

@@ -28,7 +28,8 @@ KasaneWindow::KasaneWindow(BookServices services, BookFolders folders, int year,
     : QWidget(parent),
       services_(services),
       folders_(std::move(folders)),
-      store_(folders_.addressBookFolder.toStdString()) {
+      store_(folders_.addressBookFolder.toStdString()),
+      year_(year) {
   setWindowTitle(kCaption);
   Records = new RecordTable(year, this);
   Editor = new RecordEditor(year, this);
@@ -98,7 +99,12 @@ QWidget* KasaneWindow::BuildRecords() {
   Search->setClearButtonEnabled(true);
   Order = new QComboBox(panel);
   Order->addItems({QStringLiteral("あいうえお順"), QStringLiteral("郵便番号順")});
+  StatusShown = new QComboBox(panel);
+  StatusShown->addItems(RecordTable::StatusFilterNames());
+  StatusShown->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  StatusShown->setToolTip(QStringLiteral("%1年の状況で絞り込みます").arg(year_));
   top->addWidget(Search, 1);
+  top->addWidget(StatusShown);
   top->addWidget(Order);
   column->addLayout(top);
 
@@ -139,6 +145,11 @@ QWidget* KasaneWindow::BuildRecords() {
   connect(Search, &QLineEdit::textChanged, this, [this](const QString& text) {
     LeaveRecord();
     Records->SetFilter(text);
+    ShowRow(Records->RowOf(editing_));
+  });
+  connect(StatusShown, &QComboBox::currentIndexChanged, this, [this](int index) {
+    LeaveRecord();
+    Records->SetStatusFilter(static_cast<RecordTable::StatusFilter>(index));
     ShowRow(Records->RowOf(editing_));
   });
   connect(Order, &QComboBox::currentIndexChanged, this, [this](int index) {

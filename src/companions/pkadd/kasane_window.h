@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 #include <QWidget>
 #include <memory>
@@ -79,6 +80,7 @@ class KasaneWindow : public QWidget {
   QPushButton* GroupDelete = nullptr;
   QLineEdit* Search = nullptr;
   QComboBox* Order = nullptr;
+  QComboBox* StatusShown = nullptr;
   QTableView* Table = nullptr;
   RecordTable* Records = nullptr;
   RecordEditor* Editor = nullptr;
@@ -124,6 +126,11 @@ class KasaneWindow : public QWidget {
   BookServices services_;
   BookFolders folders_;
   BookStore store_;
+  // The New Year season the statuses are kept for.
+  int year_;
+  // Records a print left out for their status, which the user may tick again to print all the
+  // same.
+  QSet<QString> toldLeftOut_;
   std::unique_ptr<KeyMessageChannel> keys_;
   // The record file in the editor; empty for a record not saved yet.
   Text editing_;

@@ -5,6 +5,7 @@
 
 #include "companions/pkadd/book_folders.h"
 #include "companions/pkadd/kasane_window.h"
+#include "companions/pkadd/season.h"
 #include "platform/folders.h"
 #include "platform/processes.h"
 #include "platform/program_information.h"
@@ -44,7 +45,8 @@ int main(int argc, char** argv) {
                    pk::KasaneWindow::kCaption, pk::MessageIcon::Critical});
     return 1;
   }
-  pk::KasaneWindow window({messages, folders, processes}, *book, QDate::currentDate().year());
+  pk::KasaneWindow window({messages, folders, processes}, *book,
+                          pk::SeasonYear(QDate::currentDate()));
   if (!window.ListenForKeys()) {
     // The copy that runs already takes the window's messages.
     if (!fromWindow)

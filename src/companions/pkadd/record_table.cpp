@@ -63,6 +63,24 @@ void RecordTable::SetEntries(std::vector<BookEntry> entries) {
   endResetModel();
 }
 
+QStringList RecordTable::StatusFilterNames() {
+  return {QStringLiteral("すべての状況"),
+          QStringLiteral("未送付"),
+          QStringLiteral("送付済"),
+          QStringLiteral("受取済"),
+          QStringLiteral("受け取ったが未送付"),
+          QStringLiteral("喪中"),
+          QStringLiteral("送付しない")};
+}
+
+void RecordTable::SetStatusFilter(StatusFilter filter) {
+  if (filter == statusFilter_) return;
+  beginResetModel();
+  statusFilter_ = filter;
+  Arrange();
+  endResetModel();
+}
+
 void RecordTable::SetOrder(Order order) {
   if (order == order_) return;
   beginResetModel();
@@ -79,12 +97,42 @@ void RecordTable::SetFilter(const QString& text) {
   endResetModel();
 }
 
+namespace {
+
+// Whether a record of the status passes the filter; "送受済" is both sent and received.
+bool Passes(RecordTable::StatusFilter filter, const QString& status) {
+  using Filter = RecordTable::StatusFilter;
+  const bool sent = status == QStringLiteral("送付済") || status == QStringLiteral("送受済");
+  const bool received = status == QStringLiteral("受取済") || status == QStringLiteral("送受済");
+  switch (filter) {
+    case Filter::All:
+      return true;
+    case Filter::NotSent:
+      return status.isEmpty() || status == QStringLiteral("受取済");
+    case Filter::Sent:
+      return sent;
+    case Filter::Received:
+      return received;
+    case Filter::ReceivedNotSent:
+      return received && !sent;
+    case Filter::Mourning:
+      return status == QStringLiteral("喪中");
+    case Filter::NotToSend:
+      return status == QStringLiteral("送付しない");
+  }
+  return true;
+}
+
+}  // namespace
+
 // Unreadable records come last; ties keep the folder's order.
 void RecordTable::Arrange() {
   shown_.clear();
   const QString needle = ReadingKey(filter_.trimmed());
   for (size_t i = 0; i < entries_.size(); ++i)
-    if (needle.isEmpty() || keys_[i].search.contains(needle, Qt::CaseInsensitive))
+    if ((needle.isEmpty() || keys_[i].search.contains(needle, Qt::CaseInsensitive)) &&
+        (statusFilter_ == StatusFilter::All ||
+         (entries_[i].record && Passes(statusFilter_, keys_[i].status))))
       shown_.push_back(i);
   std::vector<QString> sortKeys(entries_.size());
   for (size_t i : shown_) {

@@ -16,12 +16,18 @@ class RecordTable : public QAbstractTableModel {
  public:
   enum Column { Tick, Name, Reading, PostalCode, Address, Status, ColumnCount };
   enum class Order { Reading, PostalCode };
+  // Which records the season's status lets through: all, none marked yet or only received, sent,
+  // received, received but not yet answered, in mourning, not to be sent.
+  enum class StatusFilter { All, NotSent, Sent, Received, ReceivedNotSent, Mourning, NotToSend };
+  // The filter's entries, in the enum's order.
+  static QStringList StatusFilterNames();
 
   explicit RecordTable(int year, QObject* parent = nullptr);
 
   void SetEntries(std::vector<BookEntry> entries);
   void SetOrder(Order order);
   void SetFilter(const QString& text);
+  void SetStatusFilter(StatusFilter filter);
 
   const BookEntry& EntryAt(int row) const { return entries_[shown_[static_cast<size_t>(row)]]; }
   // The row that shows the file, or -1.
@@ -51,6 +57,7 @@ class RecordTable : public QAbstractTableModel {
   QSet<QString> ticked_;
   Order order_ = Order::Reading;
   QString filter_;
+  StatusFilter statusFilter_ = StatusFilter::All;
 };
 
 // The table's name of a record: both names, or the company when there is no name.
