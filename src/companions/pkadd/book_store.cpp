@@ -1,6 +1,7 @@
 #include "companions/pkadd/book_store.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/line_file.h"
 #include "core/safe_write.h"
@@ -18,11 +19,29 @@ bool IsRecordFile(const fs::path& path) {
   return fs::is_regular_file(fs::symlink_status(path, error));
 }
 
+// The folder an import writes its records into before they go into their group, and its journal:
+// the group's number, the name of a group made for the import (empty for none), then the names
+// of the records. The journal is written once every record is whole.
+fs::path StagingFolder(const fs::path& root) {
+  return root / "Add_Data" / ".pk-import";
+}
+fs::path JournalOf(const fs::path& staging) {
+  return staging / "journal";
+}
+
+// The temporaries our own safe writes make: ".pk-" and ".tmp" around a random part.
+bool IsOurTemporary(const fs::path& path) {
+  const std::string name = path.filename().string();
+  return name.starts_with(".pk-") && name.ends_with(".tmp");
+}
+
 }  // namespace
 
 BookStore::BookStore(fs::path addressBookFolder) : root_(std::move(addressBookFolder)) {}
 
 bool BookStore::LoadGroups() {
+  RecoverImport();
+  ClearStrayTemporaries();
   if (const auto lines = ReadLines(GroupListFile(root_))) {
     groups_ = ParseGroupList(*lines);
     if (!groups_.empty()) return true;
@@ -146,36 +165,90 @@ std::optional<Text> BookStore::MoveUnreadable(int from, const Text& file, int to
 
 std::optional<int> BookStore::ImportRecords(int group, const Text& newGroupName,
                                             const std::vector<BookRecord>& records) {
-  Step step;
-  bool written = true;
+  const bool newGroup = group == 0;
+  if (newGroup) group = FreeGroupNumber(root_, groups_);
+  if (group == 0) return std::nullopt;
+  const fs::path staging = StagingFolder(root_);
   std::error_code error;
-  if (group == 0) {
-    group = FreeGroupNumber(root_, groups_);
-    if (group == 0 || !fs::create_directories(FolderOf(group), error)) return std::nullopt;
-    std::vector<AddressGroup> groups = groups_;
-    groups.push_back({group, newGroupName});
-    written = WriteGroups(step, groups);
-  }
-  const fs::path folder = FolderOf(group);
+  fs::remove_all(staging, error);
+  if (!fs::create_directories(staging, error)) return std::nullopt;
   std::vector<std::pair<fs::path, std::string>> files;
-  Text name = NewRecordName(ListGroupFiles(folder));
+  std::vector<Text> journal = {FromUtf8(std::to_string(group)), newGroup ? newGroupName : Text()};
+  Text name = NewRecordName(ListGroupFiles(FolderOf(group)));
   for (const BookRecord& record : records) {
     files.emplace_back(ToUtf8(name), LinesBytes(BookRecordLines(record)));
-    // The files are new: undoing the import removes them.
-    step.push_back({folder / files.back().first, std::nullopt});
+    journal.push_back(name);
     name = NewRecordName({name});
   }
-  written = written && WriteNewFilesSafely(folder, files);
-  if (!written) {
+  if (!WriteNewFilesSafely(staging, files) || !WriteLines(JournalOf(staging), journal)) {
+    fs::remove_all(staging, error);
+    return std::nullopt;
+  }
+  Step step;
+  if (newGroup) Remember(step, GroupListFile(root_));
+  // The files are new: undoing the import removes them.
+  for (size_t k = 2; k < journal.size(); ++k)
+    step.push_back({FolderOf(group) / ToUtf8(journal[k]), std::nullopt});
+  if (!FinishImport(journal)) {
     Restore(step);
     // A group made for the import goes with it; its folder is removed only when empty.
-    if (!std::any_of(groups_.begin(), groups_.end(),
-                     [group](const AddressGroup& g) { return g.number == group; }))
-      fs::remove(folder, error);
+    if (newGroup) fs::remove(FolderOf(group), error);
+    fs::remove_all(staging, error);
     return std::nullopt;
   }
   Commit(std::move(step));
   return group;
+}
+
+bool BookStore::FinishImport(const std::vector<Text>& journal) {
+  if (journal.size() < 2) return false;
+  const int group = std::atoi(ToUtf8(journal[0]).c_str());
+  if (group <= 0) return false;
+  const fs::path folder = FolderOf(group);
+  std::error_code error;
+  fs::create_directories(folder, error);
+  const bool listed = std::any_of(groups_.begin(), groups_.end(),
+                                  [group](const AddressGroup& g) { return g.number == group; });
+  if (!listed) {
+    std::vector<AddressGroup> groups = groups_;
+    groups.push_back({group, journal[1].empty() ? Text(U"読み込んだ宛先") : journal[1]});
+    Step ignored;
+    if (!WriteGroups(ignored, groups)) return false;
+  }
+  const fs::path staging = StagingFolder(root_);
+  for (size_t k = 2; k < journal.size(); ++k) {
+    const std::string name = ToUtf8(journal[k]);
+    // A record moved before the cut stands in the group already.
+    if (!fs::exists(staging / name, error)) continue;
+    if (fs::exists(folder / name, error)) return false;
+    fs::rename(staging / name, folder / name, error);
+    if (error) return false;
+  }
+  fs::remove_all(staging, error);
+  return true;
+}
+
+void BookStore::RecoverImport() {
+  const fs::path staging = StagingFolder(root_);
+  std::error_code error;
+  if (!fs::exists(staging, error)) return;
+  if (const auto lines = ReadLines(GroupListFile(root_))) groups_ = ParseGroupList(*lines);
+  // Without its journal the import had not written every record: nothing of it reached a group.
+  const auto journal = ReadLines(JournalOf(staging));
+  if (!journal || !FinishImport(*journal)) fs::remove_all(staging, error);
+}
+
+void BookStore::ClearStrayTemporaries() const {
+  std::error_code error;
+  std::vector<fs::path> folders = {root_, root_ / "Add_Data"};
+  for (fs::directory_iterator entry(root_ / "Add_Data", error), end; !error && entry != end;
+       entry.increment(error))
+    if (entry->is_directory(error) && !entry->is_symlink(error)) folders.push_back(entry->path());
+  for (const fs::path& folder : folders)
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error))
+      if (IsOurTemporary(entry->path()) && !entry->is_symlink(error))
+        fs::remove(entry->path(), error);
 }
 
 bool BookStore::Undo() {
