@@ -138,6 +138,15 @@ TEST(ImportAddressList, APreviewedListIsWrittenIntoTheGroupOnlyWhenConfirmed) {
   QTest::mouseClick(again.CancelButton, Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_TRUE(ListGroupFiles(book.Group(1)).empty());
+
+  // After a restart Ctrl+Z says plainly that the import can no longer be taken back.
+  Confirm(book, OpenThroughTheMenu(window, Sample("hagaki_kit.csv")));
+  book.window.reset();
+  book.Open().Table->setFocus();
+  book.world.messages.Expect(MessageAnswer::Ok);
+  BookWorld::Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(book.world.messages.shown.back().text.contains(QStringLiteral("元に戻せません")));
+  EXPECT_EQ(ListGroupFiles(book.Group(1)).size(), 2u);
 }
 
 // Characters code page 932 cannot hold are marked; the user takes them as "?" or leaves their

@@ -394,7 +394,13 @@ void KasaneWindow::UndoLastChange() {
     ShowRow(row);
     return;
   }
-  if (!store_.CanUndo()) return;
+  if (!store_.CanUndo()) {
+    // The changes of a session are kept for it alone; after a restart there is nothing to take.
+    services_.messages.Show({QStringLiteral("元に戻せる変更はありません。プログラムを閉じる前の変更"
+                                            "（読み込みを含む）は、起動し直すと元に戻せません"),
+                             kCaption, MessageIcon::Information, MessageButtons::Ok});
+    return;
+  }
   const Text current = editing_;
   if (!store_.Undo()) Warn(QStringLiteral("元に戻せなかったファイルがあります"));
   const int group = GroupList->currentRow();
