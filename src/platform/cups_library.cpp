@@ -24,7 +24,8 @@ std::optional<CupsLibrary> Load() {
       PK_RESOLVE(cupsFreeOptions) && PK_RESOLVE(cupsPrintFile2) &&
       PK_RESOLVE(cupsLastErrorString) && PK_RESOLVE(ppdOpenFile) && PK_RESOLVE(ppdClose) &&
       PK_RESOLVE(ppdLocalize) && PK_RESOLVE(ppdMarkDefaults) && PK_RESOLVE(ppdFindOption) &&
-      PK_RESOLVE(ppdPageSize) && PK_RESOLVE(ppdFirstOption) && PK_RESOLVE(ppdNextOption);
+      PK_RESOLVE(ppdPageSize) && PK_RESOLVE(ppdFindAttr) && PK_RESOLVE(ppdFirstOption) &&
+      PK_RESOLVE(ppdNextOption);
 #undef PK_RESOLVE
   if (!complete) return std::nullopt;
   return calls;

@@ -29,6 +29,7 @@ struct CupsLibrary {
   decltype(&::ppdMarkDefaults) ppdMarkDefaults = nullptr;
   decltype(&::ppdFindOption) ppdFindOption = nullptr;
   decltype(&::ppdPageSize) ppdPageSize = nullptr;
+  decltype(&::ppdFindAttr) ppdFindAttr = nullptr;
   decltype(&::ppdFirstOption) ppdFirstOption = nullptr;
   decltype(&::ppdNextOption) ppdNextOption = nullptr;
 };

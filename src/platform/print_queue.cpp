@@ -3,8 +3,10 @@
 #include <QFile>
 #include <QPageSize>
 #include <QSize>
+#include <cstdlib>
 
 #include "core/page_setup.h"
+#include "core/paper_name.h"
 #include "platform/cups_library.h"
 
 namespace pk {
@@ -68,24 +70,51 @@ QList<InstalledQueue> InstalledQueues() {
   return queues;
 }
 
-// The standard paper a driver's key or size stands for: a key such as "A4Rotated" or
-// "Postcard.Transverse" names the standard paper turned; else a size within 3 points of one.
+// The standard paper a driver's paper stands for: the one its key names, where the sizes agree
+// within 2 points (each side rounds to whole points), else one of its size. A key such as
+// "A4Rotated" or "Postcard.Transverse" names the standard paper turned, which has no number of its
+// own: Custom.
 QPageSize::PageSizeId StandardPaper(QByteArray key, const QSize& points) {
+  bool turned = true;
   if (key.endsWith("Rotated"))
     key.chop(7);
   else if (key.endsWith(".Transverse"))
     key.chop(11);
+  else
+    turned = false;
+  const auto near = [&points](QSize size, bool transposed) {
+    if (transposed) size.transpose();
+    const QSize off = size - points;
+    return std::abs(off.width()) <= 2 && std::abs(off.height()) <= 2;
+  };
   const QString name = QString::fromUtf8(key);
   for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
-    if (QPageSize::key(static_cast<QPageSize::PageSizeId>(id)) == name)
-      return static_cast<QPageSize::PageSizeId>(id);
+    const auto standard = static_cast<QPageSize::PageSizeId>(id);
+    if (QPageSize::key(standard) != name) continue;
+    if (!near(QPageSize::sizePoints(standard), turned)) break;
+    return turned ? QPageSize::Custom : standard;
   }
-  return QPageSize::id(points, QPageSize::FuzzyMatch);
+  if (turned) return QPageSize::Custom;
+  // Qt's own fuzzy match reaches further than a driver's rounding to points.
+  const QPageSize::PageSizeId fuzzy = QPageSize::id(points, QPageSize::FuzzyMatch);
+  return near(QPageSize::sizePoints(fuzzy), false) ? fuzzy : QPageSize::Custom;
+}
+
+// The name a Japanese user reads: the driver's own Japanese text where its description has
+// one; else the Japanese name of a paper of that size; else the driver's text.
+QString PaperNameOf(const CupsLibrary& cups, ppd_file_t* ppd, const ppd_choice_t& choice,
+                    const QSizeF& mm) {
+  if (const ppd_attr_t* japanese = cups.ppdFindAttr(ppd, "ja.PageSize", choice.choice);
+      japanese != nullptr && japanese->text[0] != '\0')
+    return QString::fromUtf8(japanese->text);
+  if (const Text name = JapanesePaperName(mm.width(), mm.height()); !name.empty())
+    return QString::fromStdU32String(name);
+  return QString::fromUtf8(choice.text[0] != '\0' ? choice.text : choice.choice);
 }
 
 // A paper of the driver, numbered with its Windows paper number where the standard paper it
 // stands for has one, else with 1000 + its place in the list.
-PrinterPaper PaperOf(const ppd_size_t& size, const char* text, qsizetype place) {
+PrinterPaper PaperOf(const ppd_size_t& size, qsizetype place) {
   const QSize points(qRound(size.width), qRound(size.length));
   const QPageSize::PageSizeId id = StandardPaper(size.name, points);
   const QSizeF mm =
@@ -94,10 +123,9 @@ PrinterPaper PaperOf(const ppd_size_t& size, const char* text, qsizetype place) 
           : QPageSize::size(id, QPageSize::Millimeter);
   const int windows = QPageSize::windowsId(id);
   const bool own = windows > 0 && windows != kPaperUser;
-  const QString name = QString::fromUtf8(text != nullptr && *text != '\0' ? text : size.name);
   const QMarginsF margins(size.left, size.length - size.top, size.width - size.right, size.bottom);
   return {own ? windows : 1000 + static_cast<int>(place) + 1,
-          name,
+          QString(),
           mm.width(),
           mm.height(),
           size.name,
@@ -115,7 +143,9 @@ QueuePapers PapersOf(const CupsLibrary& cups, ppd_file_t* ppd, const cups_dest_t
       const ppd_choice_t& choice = sizes->choices[k];
       const ppd_size_t* size = cups.ppdPageSize(ppd, choice.choice);
       if (size == nullptr || size->width <= 0 || size->length <= 0) continue;
-      described.papers.push_back(PaperOf(*size, choice.text, described.papers.size()));
+      PrinterPaper paper = PaperOf(*size, described.papers.size());
+      paper.name = PaperNameOf(cups, ppd, choice, {paper.widthMm, paper.heightMm});
+      described.papers.push_back(paper);
       if (choice.marked) described.ownPaper = described.papers.back();
     }
   }

@@ -34,9 +34,14 @@ int FindExactly(const QComboBox* list, const QString& text) {
   return list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
-// The 100 x 148 mm postcard, compared in tenths of a millimetre as the drivers report sizes.
+// The 100 x 148 mm postcard, compared in tenths of a millimetre as the drivers report sizes;
+// or a paper the driver names the postcard ("Postcard", PWG's "jpn_hagaki_100x148mm") whose
+// size, rounded to the driver's points, is within half a millimetre of it.
 bool IsPostcard(const PrinterPaper& paper) {
-  return std::lround(paper.widthMm * 10) == 1000 && std::lround(paper.heightMm * 10) == 1480;
+  if (std::lround(paper.widthMm * 10) == 1000 && std::lround(paper.heightMm * 10) == 1480)
+    return true;
+  const bool named = paper.key == "Postcard" || paper.key.startsWith("jpn_hagaki");
+  return named && std::abs(paper.widthMm - 100) <= 0.5 && std::abs(paper.heightMm - 148) <= 0.5;
 }
 
 }  // namespace

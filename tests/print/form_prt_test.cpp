@@ -94,6 +94,10 @@ TEST_F(PrintDialog, WithoutASettingsFileTheDefaultPrinterIsChosenAndLoadRunsOnce
 TEST_F(PrintDialog, FeedListHasTheFixedEntriesThenThePrintersPapersAndFindsThePostcard) {
   const PrinterPaper nearPostcard{1001, QStringLiteral("Hagaki"), 100.04, 147.96, {}, {}};
   const PrinterPaper almostPostcard{1002, QStringLiteral("Wide"), 100.06, 148, {}, {}};
+  // A driver's postcard named by its key, its size rounded to points.
+  const PrinterPaper namedPostcard{1003,   QStringLiteral("はがき"), 99.84,
+                                   148.17, "jpn_hagaki_100x148mm",   {}};
+  const PrinterPaper unnamedCard{1004, QStringLiteral("Card"), 99.84, 148.17, "w283h420", {}};
   const QStringList fixed = {QStringLiteral("000 Auto-1"), QStringLiteral("000 Auto-2"),
                              QStringLiteral("000 Auto-3"), QStringLiteral("000 NoSetting")};
   const struct {
@@ -106,6 +110,8 @@ TEST_F(PrintDialog, FeedListHasTheFixedEntriesThenThePrintersPapersAndFindsThePo
        {QStringLiteral("043 Postcard"), QStringLiteral("1001 Hagaki")},
        "1001"},
       {{kA4, almostPostcard}, {QStringLiteral("009 A4"), QStringLiteral("1002 Wide")}, "0"},
+      {{kA4, namedPostcard}, {QStringLiteral("009 A4"), QStringLiteral("1003 はがき")}, "1003"},
+      {{kA4, unnamedCard}, {QStringLiteral("009 A4"), QStringLiteral("1004 Card")}, "0"},
       {{}, {}, "0"},
   };
   Dialog().Load();
