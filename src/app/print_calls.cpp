@@ -5,6 +5,7 @@
 
 #include "app/form1.h"
 #include "core/paper_catalogue.h"
+#include "link/printed_records.h"
 #include "print/batch_print.h"
 #include "print/calibration.h"
 #include "print/form_prt.h"
@@ -19,8 +20,13 @@ void Form1::WirePrint() {
   printJob_ = std::make_unique<PrintJob>(
       *this, services_, PrintWidgets{Combo1, Picture2, Image1}, origins,
       PrintedStampPlace{StampPicture, Picture3, Picture4}, measurers, *Barcodes, calls);
-  batchPrint_ = std::make_unique<BatchPrint>(*this, services_, *FileG, *batchRecords_, *printJob_,
-                                             origins, batchPrinting_, [this] { RefreshPreview(); });
+  // A batch the address book handed over tells it what was printed.
+  batchPrint_ = std::make_unique<BatchPrint>(
+      *this, services_, *FileG, *batchRecords_, *printJob_, origins, batchPrinting_,
+      [this] { RefreshPreview(); },
+      [this](const QStringList& printed) {
+        if (BatchSource != 0) TellAddressBookPrinted(DataFolder, FileGPath, printed);
+      });
   calibration_ = std::make_unique<CalibrationPrint>(
       *this, services_, CalibrationWidgets{Combo1, ComboP, TextPt, TextPy}, *printJob_, calls);
   connect(CommandCalibrate, &QToolButton::clicked, this,

@@ -310,6 +310,21 @@ std::vector<Text> HandOverLines(std::uint8_t batchSource, int group, const BookR
   return lines;
 }
 
+std::vector<Text> PrintedRecordsLines(const PrintedRecords& printed) {
+  std::vector<Text> lines = {Numbered(static_cast<size_t>(std::max(printed.group, 0)))};
+  lines.insert(lines.end(), printed.files.begin(), printed.files.end());
+  return lines;
+}
+
+PrintedRecords ParsePrintedRecords(const std::vector<Text>& lines) {
+  PrintedRecords printed;
+  if (lines.empty()) return printed;
+  printed.group = static_cast<int>(WholeNumber(LeadingNumber(lines[0]), 0, 999999999).value_or(0));
+  for (size_t i = 1; i < lines.size(); ++i)
+    if (IsPlainFileName(lines[i])) printed.files.push_back(lines[i]);
+  return printed;
+}
+
 fs::path SenderFolder(const fs::path& addressBookFolder, bool vertical) {
   return addressBookFolder / "Add_Data" /
          fs::path(ToUtf8(vertical ? U"♪Tovari_差出人縦" : U"♪Tovari_差出人横"));

@@ -55,6 +55,16 @@ struct HandOver {
 // Nothing when the file cannot be read. A batch source outside 0 to 255 counts as 0.
 std::optional<HandOver> ReadHandOver(const std::filesystem::path& dataFolder);
 
+// add5p.sys, the window's word back after a batch printed: the group and those of its record
+// files that were printed, so that the address book can mark them sent.
+inline constexpr const char* kPrintedFileName = "add5p.sys";
+struct PrintedRecords {
+  int group = 0;
+  std::vector<Text> files;
+};
+std::vector<Text> PrintedRecordsLines(const PrintedRecords& printed);
+PrintedRecords ParsePrintedRecords(const std::vector<Text>& lines);
+
 // The file whose presence says that the address book of this version is installed.
 std::filesystem::path VersionMarker(const std::filesystem::path& dataFolder);
 

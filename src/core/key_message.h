@@ -15,6 +15,8 @@ struct KeyMessage {
 };
 
 inline constexpr int kKeyF9 = 120;
+// Shift+F10: the window has printed records the address book handed over (add5p.sys).
+inline constexpr int kKeyF10 = 121;
 // Shift+F11: the address book has left a hand-over for the window that runs already.
 inline constexpr int kKeyF11 = 122;
 inline constexpr int kKeyF12 = 123;

@@ -83,7 +83,8 @@ class BatchProgress : public QObject {
 
 BatchPrint::BatchPrint(QWidget& window, Services& services, const QListWidget& FileG,
                        BatchRecords& records, PrintJob& job, OriginsPlace origins,
-                       bool& batchPrinting, std::function<void()> refreshPreview)
+                       bool& batchPrinting, std::function<void()> refreshPreview,
+                       std::function<void(const QStringList&)> printed)
     : window_(window),
       services_(services),
       FileG_(FileG),
@@ -91,7 +92,8 @@ BatchPrint::BatchPrint(QWidget& window, Services& services, const QListWidget& F
       job_(job),
       origins_(origins),
       batchPrinting_(batchPrinting),
-      refreshPreview_(std::move(refreshPreview)) {}
+      refreshPreview_(std::move(refreshPreview)),
+      printed_(std::move(printed)) {}
 
 void BatchPrint::PrintBatch(FormPrt& dialog) {
   const int n = FileG_.count();
@@ -106,9 +108,11 @@ void BatchPrint::PrintBatch(FormPrt& dialog) {
   if (!dialog.ShowModal()) return;
 
   Printer printer = dialog.OpenPrinter();
-  if (PrintBatchRun(printer, dialog.Choice(), LeadingNumberOf(dialog.TextSE[0]->text()),
-                    LeadingNumberOf(dialog.TextSE[1]->text())) == BatchOutcome::Failed)
-    ReportPrintFailure(services_.messages);
+  const BatchOutcome outcome =
+      PrintBatchRun(printer, dialog.Choice(), LeadingNumberOf(dialog.TextSE[0]->text()),
+                    LeadingNumberOf(dialog.TextSE[1]->text()));
+  if (outcome == BatchOutcome::Failed) ReportPrintFailure(services_.messages);
+  if (outcome == BatchOutcome::Printed && printed_) printed_(printedFiles_);
 }
 
 BatchOutcome BatchPrint::PrintBatchRun(Printer& printer, const PrintChoice& choice, double first,
@@ -118,6 +122,8 @@ BatchOutcome BatchPrint::PrintBatchRun(Printer& printer, const PrintChoice& choi
   // Each load redraws the preview, which sets these for the preview; every record prints as the
   // set-up laid the page out.
   LayoutOrigins kept;
+  printedFiles_.clear();
+  QString loaded;
   BatchRun run;
   run.groupCount = FileG_.count();
   run.entry = [driving](int i) -> std::optional<QString> {
@@ -131,13 +137,17 @@ BatchOutcome BatchPrint::PrintBatchRun(Printer& printer, const PrintChoice& choi
     progress = std::make_unique<BatchProgress>(window_, records);
   };
   run.load = [&](int i) {
-    const bool loaded = records_.SelectBatchEntry(i);
+    loaded = driving->item(i)->text();
+    const bool read = records_.SelectBatchEntry(i);
     origins_.OriginX = kept.OriginX;
     origins_.OriginY = kept.OriginY;
     origins_.SenderShift = kept.SenderShift;
-    return loaded;
+    return read;
   };
-  run.printCard = [&] { job_.PrintOneAddress(printer, choice.copies); };
+  run.printCard = [&] {
+    job_.PrintOneAddress(printer, choice.copies);
+    printedFiles_ << loaded;
+  };
   run.advance = [&](int done) { progress->Advance(done); };
   BatchOutcome outcome;
   {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <functional>
 
 #include "model/batch_run.h"
@@ -20,10 +21,11 @@ struct PrintChoice;
 // records, each selected in the batch's driving list (which loads and redraws it) and printed.
 class BatchPrint {
  public:
-  // `window` is the progress window's parent; `batchPrinting` is set while a batch prints.
+  // `window` is the progress window's parent; `batchPrinting` is set while a batch prints;
+  // `printed` hears the record files a batch of the print button printed.
   BatchPrint(QWidget& window, Services& services, const QListWidget& FileG, BatchRecords& records,
              PrintJob& job, OriginsPlace origins, bool& batchPrinting,
-             std::function<void()> refreshPreview);
+             std::function<void()> refreshPreview, std::function<void(const QStringList&)> printed);
 
   // The batch panel's print button, with its range of records in `dialog`.
   void PrintBatch(FormPrt& dialog);
@@ -40,6 +42,9 @@ class BatchPrint {
   OriginsPlace origins_;
   bool& batchPrinting_;
   std::function<void()> refreshPreview_;
+  std::function<void(const QStringList&)> printed_;
+  // The record files the last run printed, in the order printed.
+  QStringList printedFiles_;
 };
 
 }  // namespace pk

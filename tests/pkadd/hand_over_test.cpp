@@ -335,5 +335,52 @@ TEST(KasaneStatus, TheTableFiltersByTheSeasonsStatus) {
   EXPECT_TRUE(book.world.messages.shown.empty());
 }
 
+// Once the window has printed the batch the address book handed over, the address book offers to
+// mark the printed records sent this season; one that had sent us a card becomes 送受済, and the
+// records not printed keep their status.
+TEST(PrintFromTheAddressBook, APrintedBatchIsMarkedSentOnTheUsersWord) {
+  SystemPrinters system;
+  if (!system.Names().contains(kPdfQueue))
+    GTEST_SKIP() << "the CUPS queue " << kPdfQueue.toStdString() << " is not there";
+  BookWorld book;
+  KasaneWindow& window = book.Open();
+  ASSERT_TRUE(window.ListenForKeys());
+  FillFive(book);
+  // Table order: 秋山, 伊藤, 佐藤, 山本, 渡辺; 伊藤 has sent us a card already.
+  window.Table->setFocus();
+  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
+  BookWorld::Press(Qt::Key_Down);
+  window.Editor->Status->setCurrentText(QStringLiteral("受取済"));
+  QTest::mouseClick(window.RecordSave, Qt::LeftButton);
+  window.Table->setFocus();
+  BookWorld::Press(Qt::Key_Space);
+  BookWorld::Press(Qt::Key_Down);
+  BookWorld::Press(Qt::Key_Space);
+  QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
+  ASSERT_EQ(book.world.processes.started.size(), 1u);
+
+  auto form = book.world.Start(book.world.processes.started.front().arguments);
+  form->FirstActivation();
+  book.world.printers.names = {kPdfQueue};
+  book.world.printers.defaultName = kPdfQueue;
+  book.world.printers.papers[kPdfQueue] = system.Papers(kPdfQueue);
+  QTimer::singleShot(50, form.get(), [&form] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&form->PrintDialog(), &press);
+  });
+  book.world.messages.Expect(MessageAnswer::Yes);
+  form->CommandOptionMouseUp(30, Qt::LeftButton, Qt::NoModifier);
+  ASSERT_TRUE(PrivateRuntime::WaitUntil([&] { return !book.world.messages.shown.empty(); }));
+  const QString offer = book.world.messages.shown.front().text;
+  EXPECT_TRUE(offer.contains(QStringLiteral("2 件"))) << offer.toStdString();
+  EXPECT_TRUE(offer.contains(QStringLiteral("2027年"))) << offer.toStdString();
+  QStringList statuses;
+  for (int row = 0; row < window.Records->rowCount(); ++row)
+    statuses << window.Records->index(row, RecordTable::Status).data().toString();
+  EXPECT_EQ(statuses, (QStringList{QString(), QStringLiteral("送受済"), QStringLiteral("送付済"),
+                                   QString(), QString()}));
+  EXPECT_EQ(book.world.messages.shown.size(), 1u);
+}
+
 }  // namespace
 }  // namespace pk

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <filesystem>
+#include <tuple>
 
 #include "companions/pkadd/kasane_window.h"
 #include "core/key_message.h"
@@ -95,10 +96,12 @@ void KasaneWindow::PrintGroup() {
   // Every record of the group ticked: the group itself goes, in the table's order. Otherwise the
   // ticked records go as copies, named in that order, in a folder of their own.
   int group = CurrentGroup();
+  const int shown = group;
   std::vector<Text> names;
   names.reserve(ticked.size());
   for (const BookEntry* entry : ticked) names.push_back(entry->file);
   bool written = true;
+  handedCopies_.clear();
   if (ListGroupFiles(store_.FolderOf(group)).size() != ticked.size()) {
     group = kPrintGroup;
     names.clear();
@@ -106,6 +109,7 @@ void KasaneWindow::PrintGroup() {
     written = ClearPrintFolder(folder);
     for (size_t i = 0; i < ticked.size() && written; ++i) {
       names.push_back(NewRecordName(names));
+      handedCopies_[names.back()] = {shown, ticked[i]->file};
       written = WriteLines(folder / ToUtf8(names.back()), BookRecordLines(*ticked[i]->record));
     }
   }
@@ -131,6 +135,47 @@ void KasaneWindow::PrintOne() {
     return;
   }
   HandToWindow();
+}
+
+void KasaneWindow::OfferToMarkSent() {
+  const auto lines = ReadLines(fs::path(folders_.dataFolder.toStdString()) / kPrintedFileName);
+  if (!lines) return;
+  const PrintedRecords printed = ParsePrintedRecords(*lines);
+  // The records printed, as this book keeps them: a copy stands for the record it copies.
+  std::vector<std::pair<int, Text>> originals;
+  for (const Text& file : printed.files) {
+    if (printed.group != kPrintGroup) {
+      originals.emplace_back(printed.group, file);
+    } else if (const auto copy = handedCopies_.find(file); copy != handedCopies_.end()) {
+      originals.push_back(copy->second);
+    }
+  }
+  std::vector<std::tuple<int, Text, BookRecord>> unmarked;
+  for (const auto& [group, file] : originals) {
+    auto record = ReadBookRecord(store_.FolderOf(group) / ToUtf8(file));
+    if (!record) continue;
+    const Text& status = record->status[year_];
+    if (status == U"送付済" || status == U"送受済") continue;
+    unmarked.emplace_back(group, file, std::move(*record));
+  }
+  if (unmarked.empty()) return;
+  if (services_.messages.Show(
+          {QStringLiteral(
+               "♪Tovari で %1 件の宛先を印刷しました。\r\n%2年の状況を「送付済」にしますか？")
+               .arg(unmarked.size())
+               .arg(year_),
+           kCaption, MessageIcon::Question, MessageButtons::YesNo}) != MessageAnswer::Yes)
+    return;
+  if (!LeaveRecord()) return;
+  bool saved = true;
+  for (auto& [group, file, record] : unmarked) {
+    Text& status = record.status[year_];
+    // A card received before ours was sent is now both.
+    status = status == U"受取済" ? Text(U"送受済") : Text(U"送付済");
+    saved = store_.SaveRecord(group, file, record).has_value() && saved;
+  }
+  if (!saved) Warn(QStringLiteral("送付済にできなかった宛先があります"));
+  ReloadRecords(editing_);
 }
 
 // The window that runs takes the hand-over, the copy the user activated last; only when none runs

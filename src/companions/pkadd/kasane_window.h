@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTableView>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -60,6 +61,8 @@ class KasaneWindow : public QWidget {
   void PrintOne();
   // The window's addressee in add5r.sys, shown as a new record of the current group.
   void TakeSendData();
+  // The window printed records this book handed over: offers to mark them sent this season.
+  void OfferToMarkSent();
   void TakeKeyMessage(const QByteArray& message);
   void ListSavedSenders();
   // Address lists: a CSV or vCard file previewed in ImportDialog and written into a group only
@@ -131,6 +134,9 @@ class KasaneWindow : public QWidget {
   // Records a print left out for their status, which the user may tick again to print all the
   // same.
   QSet<QString> toldLeftOut_;
+  // The copies the last print handed over in a folder of their own, each with the group and file
+  // it copies.
+  std::map<Text, std::pair<int, Text>> handedCopies_;
   std::unique_ptr<KeyMessageChannel> keys_;
   // The record file in the editor; empty for a record not saved yet.
   Text editing_;

@@ -24,7 +24,9 @@ bool KasaneWindow::ListenForKeys() {
 
 void KasaneWindow::TakeKeyMessage(const QByteArray& message) {
   const auto key = ParseKeyMessage(DecodeCp932(message.toStdString()));
-  if (key && key->keyCode == kKeyF12 && key->shift == kShiftState) TakeSendData();
+  if (!key || key->shift != kShiftState) return;
+  if (key->keyCode == kKeyF12) TakeSendData();
+  if (key->keyCode == kKeyF10) OfferToMarkSent();
 }
 
 void KasaneWindow::TakeSendData() {
