@@ -45,7 +45,7 @@ void Form1::StartUp(const QStringList& arguments) {
   CopyOlderSettings();
   QCoreApplication::setApplicationName(kCaption);
 
-  PictureCom->setGeometry(rect());
+  PictureCom->setGeometry(Client->rect());
   LabelVVer[2]->resize(PictureCom->width(), LabelVVer[2]->height());
   PictureMSG->move(Mm(14), Mm(10));
   PictureOption->move(Mm(179.917), Mm(33.867));
@@ -75,8 +75,9 @@ void Form1::StartUp(const QStringList& arguments) {
     ComboFont->setCurrentIndex(index);
 
   LabelVVer[0]->setText(VersionLabel());
-  LabelVVer[0]->resize(width(), LabelVVer[0]->height());
-  Picture1->resize(width(), Picture1->height());
+  LabelVVer[0]->resize(Client->width(), LabelVVer[0]->height());
+  Picture1->resize(Client->width(), Picture1->height());
+  FitTopBand();
 
   LoadSettings();
 

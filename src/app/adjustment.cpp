@@ -37,7 +37,7 @@ void Form1::AdjustmentCellChanged(int c, int i) {
 void Form1::OpenAdjustmentPanel() {
   // Right edges aligned with the settings panel, centred in the window's height.
   PictureAdjust->move(PictureOption->x() + PictureOption->width() - PictureAdjust->width(),
-                      (height() - PictureAdjust->height()) / 2);
+                      (Client->height() - PictureAdjust->height()) / 2);
   PictureAdjust->show();
   PictureAdjust->raise();
   const int i = PaperIndex();

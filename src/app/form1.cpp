@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 
 #include "core/paper_catalogue.h"
@@ -41,6 +42,7 @@ Form1::Form1(Services& services, const QStringList& arguments, QWidget* parent)
   BuildWindowBehaviour();
   StartUp(arguments);
   FollowSession();
+  FitToScreen();
 }
 
 Form1::~Form1() = default;
@@ -55,6 +57,9 @@ int Form1::Mm(double millimetres) const {
 
 void Form1::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The screen the window is taken to sets its size, as the one it opens on did.
+  connect(windowHandle(), &QWindow::screenChanged, this, &Form1::FitToScreen, Qt::UniqueConnection);
+  FitToFrame();
   FirstActivation();
 }
 

@@ -24,6 +24,7 @@
 #include "platform/stamp_image.h"
 
 class QListWidget;
+class QScrollArea;
 
 namespace pk {
 
@@ -53,8 +54,12 @@ class Form1 : public QWidget {
  public:
   Form1(Services& services, const QStringList& arguments, QWidget* parent = nullptr);
   ~Form1() override;
+  // Shown the first time, the window fits the screen it opens on.
+  void setVisible(bool visible) override;
 
   static const QString kCaption;
+  // The object name of the window's red notes.
+  static const QString kWarning;
   // The writing directions of Combo1.
   static constexpr int Combo1Vertical = 0;
   static constexpr int Combo1Horizontal = 1;
@@ -85,6 +90,9 @@ class Form1 : public QWidget {
   QLabel* LabelStmCo = nullptr;
 
   // --- Window furniture ---
+  // The window's inner area, 264 x 178 mm, on which every control stands. On a screen too small
+  // for it the window takes what the screen has and the area scrolls.
+  QWidget* Client = nullptr;
   std::array<QLabel*, 5> LabelVVer{};
   std::map<int, QToolButton*> CommandOption;
   std::array<QToolButton*, 2> CommandS{};
@@ -280,12 +288,25 @@ class Form1 : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
   void BuildTopBand();
+  void FitTopBand();
+  // The light green where the desktop's palette is light, the desktop's own colours elsewhere.
+  void PaintWindowColours();
+  // The inner area in its scroll area, the window as large as the inner area.
+  void BuildClient();
+  // As large as the inner area, or as the screen the window stands on leaves room for.
+  void FitToScreen();
+  // Moves the window's frame onto its screen where it is not whole on it.
+  void PlaceOnScreen();
+  // Fits and places the window again once the desktop has framed it otherwise than allowed for.
+  void FitToFrame();
   void BuildAddresseeFields();
   void BuildSenderFields();
   void BuildPanels();
@@ -315,6 +336,9 @@ class Form1 : public QWidget {
   void WirePrint();
 
   Services& services_;
+  QScrollArea* scroller_ = nullptr;
+  // The frame the last fit allowed for; once the desktop frames the window the fit is redone.
+  QMargins fittedFrame_;
   DrawingSurface* previewRecorder_ = nullptr;
   double pageDotsPerMm_ = 0;
   // Set while a change of several fields is under way, which is redrawn once at its end.

@@ -1,6 +1,8 @@
 #include <QAbstractItemView>
 #include <QFont>
 #include <QPalette>
+#include <algorithm>
+#include <initializer_list>
 
 #include "app/adjustment_cell.h"
 #include "app/form1.h"
@@ -12,7 +14,6 @@
 namespace pk {
 namespace {
 
-const QColor kWindowGreen(0xE0, 0xFF, 0xE0);
 const QColor kTitleBar(0x30, 0x30, 0x40);
 
 void Paint(QWidget* widget, const QColor& background, const QColor& foreground = Qt::black) {
@@ -31,8 +32,7 @@ void Form1::BuildControls() {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setFixedSize(Mm(264), Mm(178));
-  Paint(this, kWindowGreen);
+  BuildClient();
 
   const auto place = [this](QWidget* widget, double x, double y, double w, double h) {
     widget->setGeometry(Mm(x), Mm(y), Mm(w), Mm(h));
@@ -40,7 +40,7 @@ void Form1::BuildControls() {
   };
 
   // The dark version bar carrying the picture buttons of the toolbar.
-  LabelVVer[0] = new QLabel(this);
+  LabelVVer[0] = new QLabel(Client);
   Paint(LabelVVer[0], kTitleBar, Qt::white);
   // The version stands in the strip above the picture buttons.
   LabelVVer[0]->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -61,7 +61,7 @@ void Form1::BuildControls() {
       {0, 247.7, "設定"},
   };
   for (const auto& button : toolbar) {
-    auto* command = MakePictureButton(this, button.index, QString::fromUtf8(button.tooltip));
+    auto* command = MakePictureButton(Client, button.index, QString::fromUtf8(button.tooltip));
     place(command, button.x, 4.2, button.index == 4 ? 25.4 : 12.7, 12.7);
     CommandOption[button.index] = command;
   }
@@ -70,7 +70,7 @@ void Form1::BuildControls() {
   BuildAddresseeFields();
   BuildSenderFields();
 
-  Picture2 = new QLabel(this);
+  Picture2 = new QLabel(Client);
   Paint(Picture2, Qt::white);
   Picture2->setFrameShape(QFrame::Box);
   Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -82,65 +82,65 @@ void Form1::BuildControls() {
   ShapeKitte->setPixmap(StampFramePicture());
   Image1 = new QLabel(Picture2);
   Image1->hide();
-  LabelYoko = new QLabel(QStringLiteral("※給紙方向（縦長で給紙して下さい）"), this);
-  LabelYoko->setStyleSheet(QStringLiteral("color: red"));
+  LabelYoko = new QLabel(QStringLiteral("※給紙方向（縦長で給紙して下さい）"), Client);
+  LabelYoko->setObjectName(kWarning);
   LabelYoko->adjustSize();
   LabelYoko->hide();
 
   // Values the window holds without showing them.
   for (auto& label : LabelSize) {
-    label = new QLabel(this);
+    label = new QLabel(Client);
     label->hide();
   }
   for (auto& value : TextIchi) {
-    value = new QLineEdit(QStringLiteral("0"), this);
+    value = new QLineEdit(QStringLiteral("0"), Client);
     value->hide();
   }
-  LabelSEND = new QLabel(this);
+  LabelSEND = new QLabel(Client);
   LabelSEND->hide();
 
   BuildPanels();
+  PaintWindowColours();
 }
 
 void Form1::BuildTopBand() {
-  Picture1 = new QWidget(this);
-  Paint(Picture1, kWindowGreen);
+  Picture1 = new QWidget(Client);
+  Picture1->setAutoFillBackground(true);
   Picture1->setGeometry(0, Mm(16.9), Mm(264), Mm(15.1));
-  const auto caption = [this](const char* text, double x) {
+  // Each caption stands over its control and names it.
+  const auto caption = [this](const char* text, QWidget* buddy) {
     auto* label = new QLabel(QString::fromUtf8(text), Picture1);
-    label->move(Mm(x), Mm(0.8));
+    label->setBuddy(buddy);
+    label->move(buddy->x(), Mm(0.8));
     label->adjustSize();
   };
   const auto place = [this](QWidget* widget, double x, double w) {
     widget->setGeometry(Mm(x), Mm(6.3), Mm(w), Mm(7.4));
   };
 
-  caption("書式", 2.1);
   Combo1 = new QComboBox(Picture1);
   Combo1->addItems({QStringLiteral("縦書き"), QStringLiteral("横書き")});
   place(Combo1, 2.1, 16.2);
-  Combo1->setStyleSheet(
-      QStringLiteral("QComboBox { padding-left: 1px; }"
-                     "QComboBox::drop-down { width: 10px; }"));
+  caption("書式", Combo1);
 
-  caption("用紙", 19.1);
   ComboP = new QComboBox(Picture1);
   // A fixed-pitch face keeps the sizes of the rows in one column; at 8 points the name and the
   // size of every row show whole in the closed list.
   ComboP->setFont(QFont(QStringLiteral("IPAGothic"), 8));
   place(ComboP, 19.1, 42.6);
   ComboP->view()->setMinimumWidth(ComboP->fontMetrics().horizontalAdvance(QString(33, u'0')));
+  caption("用紙", ComboP);
 
-  caption("書体", 63.5);
   ComboFont = new QComboBox(Picture1);
   place(ComboFont, 63.5, 34.1);
+  caption("書体", ComboFont);
 
-  caption("印字フォントサイズ", 99.5);
   const char* steps[] = {"小", "中", "大"};
   for (int k = 0; k < 3; ++k) {
     Option1[k] = new QRadioButton(QString::fromUtf8(steps[k]), Picture1);
     place(Option1[k], 99.5 + 10.6 * k, 10.6);
   }
+  caption("印字フォントサイズ", Option1[0]);
 
   // Kept and stored, never shown: the stamp switch, its text and its colour.
   CheckS[2] = new QCheckBox(QStringLiteral("スタンプ"), Picture1);
@@ -153,22 +153,41 @@ void Form1::BuildTopBand() {
     hidden->hide();
 }
 
+// The band's controls keep their places unless one needs more room than its place gives, a list
+// for its entries and its arrow, a size button for its mark and its caption: it widens, and
+// everything right of it moves along with the captions. The paper list shows only the name and
+// the size of each row and keeps its width.
+void Form1::FitTopBand() {
+  int shift = 0;
+  for (QWidget* control : std::initializer_list<QWidget*>{Combo1, ComboP, ComboFont, Option1[0],
+                                                          Option1[1], Option1[2]}) {
+    const int needed = control == ComboP ? control->width()
+                                         : std::max(control->width(), control->sizeHint().width());
+    control->move(control->x() + shift, control->y());
+    shift += needed - control->width();
+    control->resize(needed, control->height());
+  }
+  for (QLabel* caption : Picture1->findChildren<QLabel*>())
+    if (caption->buddy() != nullptr) caption->move(caption->buddy()->x(), caption->y());
+}
+
 void Form1::BuildAddresseeFields() {
   const auto place = [this](QWidget* widget, double x, double y, double w, double h) {
     widget->setGeometry(Mm(x), Mm(y), Mm(w), Mm(h));
   };
   const auto caption = [this, &place](const char* text, double x, double y) {
-    auto* label = new QLabel(QString::fromUtf8(text), this);
+    auto* label = new QLabel(QString::fromUtf8(text), Client);
     place(label, x, y, 12, 5.6);
   };
 
-  CheckS[0] = new QCheckBox(QStringLiteral("■宛　先"), this);
+  CheckS[0] = new QCheckBox(QStringLiteral("■宛　先"), Client);
   CheckS[0]->setChecked(true);
   place(CheckS[0], 177.8, 35.2, 40, 4.8);
+  CheckS[0]->resize(CheckS[0]->size().expandedTo(CheckS[0]->sizeHint()));
 
-  for (auto& field : Text1) field = new SelectingLineEdit(this);
+  for (auto& field : Text1) field = new SelectingLineEdit(Client);
   place(Text1[0], 177.8, 40.2, 29.9, 5.6);
-  auto* postal = MakePictureButton(this, 5, QStringLiteral("♪Kazeyomi"));
+  auto* postal = MakePictureButton(Client, 5, QStringLiteral("♪Kazeyomi"));
   place(postal, 160.9, 40.2, 12.7, 5.6);
   CommandOption[5] = postal;
 
@@ -184,7 +203,7 @@ void Form1::BuildAddresseeFields() {
     caption(k == 0 ? "(1)" : "(2)", 173.0, name_rows[k] + 1.5);
     Text1[4 + k]->setFont(names);
     place(Text1[4 + k], 179.2, name_rows[k], 57.4, 7.6);
-    ComboKeisyou[k] = new QComboBox(this);
+    ComboKeisyou[k] = new QComboBox(Client);
     ComboKeisyou[k]->setEditable(true);
     ComboKeisyou[k]->addItems(
         {QStringLiteral("様"), QStringLiteral("御中"), QStringLiteral("殿"), QStringLiteral("宛")});
@@ -196,31 +215,31 @@ void Form1::BuildSenderFields() {
   const auto place = [this](QWidget* widget, double x, double y, double w, double h) {
     widget->setGeometry(Mm(x), Mm(y), Mm(w), Mm(h));
   };
-  CheckS[1] = new QCheckBox(this);
+  CheckS[1] = new QCheckBox(Client);
   CheckS[1]->setChecked(true);
   place(CheckS[1], 182.0, 83.9, 60, 4.8);
 
-  auto* postal_mark = new QLabel(QStringLiteral("(〒)"), this);
+  auto* postal_mark = new QLabel(QStringLiteral("(〒)"), Client);
   place(postal_mark, 172.0, 88.9, 10, 5.6);
   const double rows[] = {88.9, 95.3, 101.6, 108.0, 116.4, 124.9};
   QFont names = font();
   names.setPointSize(12);
   for (int k = 0; k < 6; ++k) {
-    Text2[k] = new SelectingLineEdit(this);
+    Text2[k] = new SelectingLineEdit(Client);
     const bool name = k == 3 || k == 4;
     if (name) Text2[k]->setFont(names);
     place(Text2[k], 182.0, rows[k], 55.3, name ? 7.6 : 5.6);
   }
   for (int k = 0; k < 2; ++k) {
-    CommandS[k] = MakeSmallPictureButton(this, k);
+    CommandS[k] = MakeSmallPictureButton(Client, k);
     place(CommandS[k], 239.2, k == 1 ? 88.9 : 93.1, 4.2, 4.2);
   }
 }
 
 void Form1::BuildPanels() {
   const auto panel = [this](double w, double h) {
-    auto* widget = new QWidget(this);
-    Paint(widget, kWindowGreen);
+    auto* widget = new QWidget(Client);
+    widget->setAutoFillBackground(true);
     widget->resize(Mm(w), Mm(h));
     widget->hide();
     return widget;
@@ -261,7 +280,7 @@ void Form1::BuildPanels() {
   title(3, PictureAdjust, QStringLiteral("　各用紙の印刷位置調節の設定"), 106.1);
   close_button(9, PictureAdjust, 106.1);
   auto* note = new QLabel(QStringLiteral("※単位はmmで指定します。(-)～(+)mm"), PictureAdjust);
-  note->setStyleSheet(QStringLiteral("color: red"));
+  note->setObjectName(kWarning);
   note->setGeometry(Mm(3), Mm(7.6), Mm(100), Mm(5));
   // Each column as wide as its longest header, "差出人（縦方向）", in a slightly smaller type;
   // the paper names need no more than 25 mm.
@@ -308,7 +327,7 @@ void Form1::BuildPanels() {
       QStringLiteral("※角型２号封筒はサイズが大きいため、口を折ってプリンタにセットして下さい"),
       PictureMSG);
   message->setWordWrap(true);
-  message->setStyleSheet(QStringLiteral("color: red"));
+  message->setObjectName(kWarning);
   message->setGeometry(Mm(2), Mm(2), Mm(74), Mm(15));
   CommandMSG = new QToolButton(PictureMSG);
   CommandMSG->setText(QStringLiteral("×"));

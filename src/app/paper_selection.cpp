@@ -47,7 +47,7 @@ void Form1::SelectPaper() {
   // The preview frame, centred below the top bands and left of the postal-code button.
   const double frame_width = PreviewScale * PaperWidth(row);
   const double frame_height = PreviewScale * PaperHeight(row);
-  const double inner_height = height() / PixelsPerMm();
+  const double inner_height = Client->height() / PixelsPerMm();
   const double left_of_button = CommandOption[5]->x() / PixelsPerMm();
   // The frame's border stands outside the paper, so its inner area is the paper at its scale.
   const int border = Picture2->frameWidth();

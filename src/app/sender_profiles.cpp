@@ -30,6 +30,8 @@ void Form1::SwitchWritingDirection() {
   const bool horizontal = d == Combo1Horizontal;
   CheckS[1]->setText(horizontal ? QStringLiteral("■差出人 [ 横書き用 ]")
                                 : QStringLiteral("■差出人                 [ 縦書き用 ]"));
+  // The switch widens to its caption, which in some interface faces outruns its place.
+  CheckS[1]->resize(CheckS[1]->size().expandedTo(CheckS[1]->sizeHint()));
   for (QWidget* stamp : {static_cast<QWidget*>(CheckS[2]), static_cast<QWidget*>(ComboStm),
                          static_cast<QWidget*>(LabelStmCo)})
     stamp->setEnabled(horizontal);

@@ -33,7 +33,7 @@ void Form1::RemoveLineBreaks(QLineEdit* field) {
 
 void Form1::BuildWindowBehaviour() {
   const std::pair<int, QWidget*> containers[] = {
-      {0, this},     {1, PictureOption}, {2, PictureCom},  {3, PictureAdjust},
+      {0, Client},   {1, PictureOption}, {2, PictureCom},  {3, PictureAdjust},
       {4, PictureS}, {30, CommandS[0]},  {31, CommandS[1]}};
   for (const auto& [index, container] : containers) {
     auto* mask = new HoverMask(container);
@@ -43,8 +43,8 @@ void Form1::BuildWindowBehaviour() {
   }
   for (auto& [index, button] : CommandOption) button->installEventFilter(this);
   for (QToolButton* button : CommandS) button->installEventFilter(this);
-  for (QWidget* area : {static_cast<QWidget*>(this), Picture1, static_cast<QWidget*>(Picture2),
-                        PictureOption, PictureCom}) {
+  for (QWidget* area : {static_cast<QWidget*>(this), Client, Picture1,
+                        static_cast<QWidget*>(Picture2), PictureOption, PictureCom}) {
     area->setMouseTracking(true);
     area->installEventFilter(this);
   }

@@ -45,7 +45,7 @@ TEST(HandOver, AGroupShowsTheBatchPanelWithItsFirstRecordAndStepsAround) {
 
   EXPECT_TRUE(form->PictureCom->isVisible());
   // The preview, the paper choices and the sender switch lie above the panel.
-  const QObjectList& layers = form->children();
+  const QObjectList& layers = form->Client->children();
   for (QWidget* above : {static_cast<QWidget*>(form->Picture2), form->Picture1,
                          static_cast<QWidget*>(form->CheckS[1]), form->PictureOption})
     EXPECT_GT(layers.indexOf(above), layers.indexOf(form->PictureCom));
