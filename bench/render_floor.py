@@ -7,6 +7,8 @@ Prints, for one card to PDF and for a batch of 500 cards to PDF, the medians of 
 time and peak resident memory of each command, and the medians of the ratios taken pair by pair
 (renderer / floor), so a ratio holds while the machine's speed drifts. Every process runs
 offscreen over a fresh data folder holding the address book's hand-over of 500 addresses.
+Then, over a group of --long addresses (20,000 unless told), the peak memory of the first 500
+cards and of them all, in both writing directions: a batch's memory should level off.
 """
 
 import argparse
@@ -44,7 +46,7 @@ def crlf(lines):
     return "".join(line + "\r\n" for line in lines).encode("cp932")
 
 
-def write_world(root: Path):
+def write_world(root: Path, records=RECORDS):
     """A data folder and an address book as the address book leaves them for a hand-over."""
     data = root / "data" / "pktovari28"
     group = root / "book" / "Add_Data" / "Gro1"
@@ -52,13 +54,13 @@ def write_world(root: Path):
     group.mkdir(parents=True)
     (data / "add28L.ini").write_bytes(b"")
     (data / "add5.sys").write_bytes(crlf(["1", "1"]))
-    for i in range(1, RECORDS + 1):
+    for i in range(1, records + 1):
         code, town, building = PLACES[i % len(PLACES)]
         name = SURNAMES[i % len(SURNAMES)] + " " + GIVEN[(i * 7) % len(GIVEN)]
         room = f"{building} {100 + i % 20}号室" if building else ""
         fields = [code, f"{town}{1 + i % 9}-{1 + i % 23}-{1 + i % 31}", room,
                   COMPANIES[i % len(COMPANIES)], name, ""]
-        (group / f"■{i:04d}").write_bytes(crlf(fields + ["[TextEnd]", "", ""]))
+        (group / f"■{i:05d}").write_bytes(crlf(fields + ["[TextEnd]", "", ""]))
 
 
 def run(command, env):
@@ -91,10 +93,28 @@ def compare(label, command, floor, runs, env, timed=True):
         print(f"  {name:10} {mine:>8.{digits}f} {unit:2} {base:>7.{digits}f} {unit:2}{shown}")
 
 
+def levelling(render, records, env_for):
+    """The peak memory of the first 500 cards and of all `records`, each writing direction."""
+    with tempfile.TemporaryDirectory(prefix="render-long-") as scratch:
+        root = Path(scratch)
+        write_world(root, records)
+        env = env_for(root)
+        print(f"memory over a batch of {records} cards against its first {RECORDS}")
+        print(f"  {'':12} {RECORDS:>8} {records:>8} {'ratio':>7}")
+        for direction, name in (("0", "vertical"), ("1", "horizontal")):
+            command = [str(render), "--hand-over", "--address-book", str(root / "book"),
+                       "--format", "pdf", "--out", str(root / "long.pdf"),
+                       "--direction", direction, "--batch"]
+            first = run(command + [f"1-{RECORDS}"], env)[2]
+            whole = run(command + ["all"], env)[2]
+            print(f"  {name:12} {first:>5.0f} MB {whole:>5.0f} MB {whole / first:>7.2f}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", nargs="?", default="build", help="the build folder")
     parser.add_argument("--runs", type=int, default=5, help="counted runs of each command")
+    parser.add_argument("--long", type=int, default=20000, help="cards of the long batch")
     arguments = parser.parse_args()
     build = Path(arguments.build).resolve()
     render = build / "lib" / "pktovari28" / "pktovari-render"
@@ -103,11 +123,14 @@ def main():
         if not program.exists():
             sys.exit(f"{program} is missing: build pktovari-render and pdf_floor first")
 
+    def env_for(root):
+        return dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_DATA_HOME=str(root / "data"),
+                    XDG_CONFIG_HOME=str(root / "config"), XDG_RUNTIME_DIR=str(root))
+
     with tempfile.TemporaryDirectory(prefix="render-floor-") as scratch:
         root = Path(scratch)
         write_world(root)
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_DATA_HOME=str(root / "data"),
-                   XDG_CONFIG_HOME=str(root / "config"), XDG_RUNTIME_DIR=str(root))
+        env = env_for(root)
         renderer = [str(render), "--hand-over", "--address-book", str(root / "book"),
                     "--format", "pdf"]
         floor = [str(floor_program), str(root / "floor.pdf")]
@@ -121,6 +144,7 @@ def main():
                 max(1, arguments.runs // 2 + 1), env, timed=False)
         with open("/proc/loadavg") as load:
             print(f"load average after: {' '.join(load.read().split()[:3])}")
+    levelling(render, arguments.long, env_for)
 
 
 if __name__ == "__main__":

@@ -114,17 +114,20 @@ int Print(RenderSession& session, const RenderOptions& options, const PrintJob& 
           ? std::make_unique<Printer>(shaper, pdf)
           : std::make_unique<Printer>(shaper, options.printer,
                                       session.services.printers.Papers(options.printer));
+  // Every drawn text is kept only for the JSON lines; a document of many cards keeps none, so its
+  // memory stays level however long the batch.
+  const bool listed = options.format == RenderOptions::Format::Json;
   PrinterRecorder recorder(shaper, *printer);
   LayoutOrigins origins;
-  const BatchOutcome outcome = job(*printer, recorder, origins);
+  const BatchOutcome outcome =
+      job(*printer, listed ? static_cast<DrawingSurface&>(recorder) : *printer, origins);
   // A stopped batch has said why in its message.
   if (outcome == BatchOutcome::Stopped) return 1;
   if (outcome == BatchOutcome::Failed) {
     std::fprintf(stderr, "pktovari-render: %s\n", printer->Failure().toUtf8().constData());
     return 1;
   }
-  if (options.format == RenderOptions::Format::Json)
-    WritePrinterJson(session, *printer, recorder, recorder.pages, origins);
+  if (listed) WritePrinterJson(session, *printer, recorder, recorder.pages, origins);
   return 0;
 }
 
