@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "core/line_file.h"
 #include "pkadd/book_world.h"
+#include "support/private_runtime.h"
 #include "support/stored_lines.h"
 
 namespace pk {
@@ -201,6 +202,53 @@ TEST(BookWindow, GroupsAreAddedRenamedInPlaceFilledByMovesAndDeletedAfterAQuesti
   ASSERT_EQ(window.GroupList->count(), 2);
   EXPECT_EQ(ListGroupFiles(book.Group(2)), std::vector<Text>{U"■00001"});
   EXPECT_TRUE(book.world.messages.AllAnswered());
+}
+
+// What the user leaves survives a restart: the group shown, each group's ticks (a group's ticks
+// are its own, not those of same-named files of another group), the order and a column's width.
+TEST(KasaneContinuity, TicksGroupOrderAndWidthsSurviveARestart) {
+  BookWorld book;
+  const ScopedEnvironment config(
+      "XDG_CONFIG_HOME", QString::fromStdString((book.world.temp.path() / "config").string()));
+  KasaneWindow* window = &book.Open();
+  book.AddRecord(QStringLiteral("秋山花子"), QStringLiteral("あきやまはなこ"),
+                 QStringLiteral("100-0001"));
+  book.AddRecord(QStringLiteral("伊藤三郎"), QStringLiteral("いとうさぶろう"),
+                 QStringLiteral("100-0001"));
+  book.AddRecord(QStringLiteral("佐藤四郎"), QStringLiteral("さとうしろう"),
+                 QStringLiteral("100-0001"));
+  window->Table->setFocus();
+  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
+  BookWorld::Press(Qt::Key_Space);
+  BookWorld::Press(Qt::Key_Down);
+  BookWorld::Press(Qt::Key_Down);
+  BookWorld::Press(Qt::Key_Space);
+  const std::vector<Text> firstTicks = window->Records->TickedFiles();
+  ASSERT_EQ(firstTicks.size(), 2u);
+
+  QTest::mouseClick(window->GroupAdd, Qt::LeftButton);
+  BookWorld::Press(Qt::Key_Return);
+  ASSERT_EQ(window->GroupList->currentRow(), 1);
+  EXPECT_TRUE(window->Records->TickedFiles().empty());
+  book.AddRecord(QStringLiteral("山本次郎"), QStringLiteral("やまもとじろう"),
+                 QStringLiteral("100-0001"));
+  window->Table->setFocus();
+  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
+  BookWorld::Press(Qt::Key_Space);
+  const std::vector<Text> secondTicks = window->Records->TickedFiles();
+  ASSERT_EQ(secondTicks.size(), 1u);
+  window->Order->setCurrentIndex(1);
+  window->Table->setColumnWidth(RecordTable::Name, 203);
+  window->close();
+
+  window = &book.Open();
+  EXPECT_EQ(window->GroupList->currentRow(), 1);
+  EXPECT_EQ(window->Records->TickedFiles(), secondTicks);
+  EXPECT_EQ(window->Order->currentIndex(), 1);
+  EXPECT_EQ(window->Table->columnWidth(RecordTable::Name), 203);
+  window->GroupList->setCurrentRow(0);
+  EXPECT_EQ(window->Records->TickedFiles(), firstTicks);
+  EXPECT_TRUE(book.world.messages.shown.empty());
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ KasaneWindow::KasaneWindow(BookServices services, BookFolders folders, int year,
 
   if (!store_.LoadGroups()) Warn(QStringLiteral("グループの一覧を書き込めませんでした"));
   FillGroups(0);
+  RestoreContinuity();
   ListSavedSenders();
 }
 
@@ -254,7 +255,16 @@ void KasaneWindow::DeleteGroup() {
 }
 
 void KasaneWindow::ReloadRecords(const Text& select) {
-  Records->SetEntries(store_.LoadGroup(CurrentGroup()));
+  // Ticks belong to their group: another group shows its own, and these wait for their return.
+  const int group = CurrentGroup();
+  if (group != shownGroup_) {
+    if (shownGroup_ >= 0) ticks_[shownGroup_] = Records->TickedSet();
+    Records->SetEntries(store_.LoadGroup(group));
+    Records->SetTickedSet(ticks_[group]);
+    shownGroup_ = group;
+  } else {
+    Records->SetEntries(store_.LoadGroup(group));
+  }
   const int row = select.empty() ? (Records->rowCount() > 0 ? 0 : -1) : Records->RowOf(select);
   ShowRow(row);
 }
@@ -461,6 +471,7 @@ void KasaneWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  KeepContinuity();
   event->accept();
 }
 

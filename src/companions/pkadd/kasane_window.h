@@ -134,6 +134,13 @@ class KasaneWindow : public QWidget {
   // Records a print left out for their status, which the user may tick again to print all the
   // same.
   QSet<QString> toldLeftOut_;
+  // What the user leaves as it was from one start to the next: the group shown, the order, the
+  // columns' widths and each group's ticks, in the program's own settings.
+  void RestoreContinuity();
+  void KeepContinuity() const;
+  // Each group's ticks while another group is shown.
+  std::map<int, QSet<QString>> ticks_;
+  int shownGroup_ = -1;
   // The copies the last print handed over in a folder of their own, each with the group and file
   // it copies.
   std::map<Text, std::pair<int, Text>> handedCopies_;

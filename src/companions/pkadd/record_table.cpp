@@ -81,6 +81,15 @@ void RecordTable::SetStatusFilter(StatusFilter filter) {
   endResetModel();
 }
 
+void RecordTable::SetTickedSet(const QSet<QString>& files) {
+  QSet<QString> present;
+  for (const BookEntry& entry : entries_) present.insert(Q(entry.file));
+  ticked_ = files & present;
+  if (!shown_.empty())
+    emit dataChanged(index(0, Tick), index(static_cast<int>(shown_.size()) - 1, Tick),
+                     {Qt::CheckStateRole});
+}
+
 void RecordTable::SetOrder(Order order) {
   if (order == order_) return;
   beginResetModel();

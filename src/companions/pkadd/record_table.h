@@ -36,6 +36,9 @@ class RecordTable : public QAbstractTableModel {
   std::vector<const BookEntry*> TickedEntries() const;
   std::vector<Text> TickedFiles() const;
   void SetTicked(int row, bool ticked);
+  // The files ticked, and ticks put back, as a group's are kept while another is shown.
+  const QSet<QString>& TickedSet() const { return ticked_; }
+  void SetTickedSet(const QSet<QString>& files);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
