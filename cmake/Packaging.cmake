@@ -44,7 +44,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Japanese button texts and the print system's library, loaded when a queue is first asked for.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-ipaexfont-mincho, fonts-ipaexfont-gothic, skkdic-extra, qt6-translations-l10n, libcups2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, printer-driver-cups-pdf")
+# The face that draws kanji beyond the code page, such as 𠮷, in the address book's import preview.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, printer-driver-cups-pdf, fonts-ipamj-mincho")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 include(CPack)

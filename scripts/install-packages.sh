@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev libharfbuzz-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic fonts-ipafont-gothic fonts-ipafont-mincho
+  fonts-ipamj-mincho
   xvfb xauth poppler-utils
   skkdic-extra xdotool dbus-x11 ibus ibus-mozc qt6-translations-l10n
   clang-14 libclang-rt-14-dev clang-tidy-14

@@ -16,4 +16,13 @@ void UseJapaneseUiFont() {
   }
 }
 
+QFont WithRareKanjiFaces(const QFont& font) {
+  QFont extended = font;
+  // A gothic first, to match the interface face where the desktop has one; IPAmj Mincho is the
+  // one the set-up installs.
+  extended.setFamilies(font.families() + QStringList{QStringLiteral("Noto Sans CJK JP"),
+                                                     QStringLiteral("IPAmjMincho")});
+  return extended;
+}
+
 }  // namespace pk

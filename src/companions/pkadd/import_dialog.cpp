@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/file_bounds.h"
+#include "platform/ui_font.h"
 
 namespace pk {
 namespace {
@@ -287,6 +288,10 @@ ImportDialog::ImportDialog(const QString& fileName, ContactFile file, const Colu
   Preview->setSelectionBehavior(QAbstractItemView::SelectRows);
   Preview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   column->addWidget(Preview, 3);
+  // The list's names, and the warning that names what the code page cannot hold, in faces that
+  // draw that character rather than a box.
+  for (QTableView* table : {static_cast<QTableView*>(Columns), Preview})
+    table->setFont(WithRareKanjiFaces(table->font()));
 
   auto* choices = new QFormLayout;
   Target = new QComboBox(this);
