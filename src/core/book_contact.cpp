@@ -97,6 +97,10 @@ ImportedContact ContactFromBookRecord(const BookRecord& record) {
       contact.fullName = text1[4];
     }
     Text& building = contact.address[2];
+    // The company after the building says the card went to the work address; a company kept
+    // off the card, that it went home.
+    if (!company.empty())
+      contact.addressKind = building.ends_with(company) ? AddressKind::Work : AddressKind::Home;
     if (!company.empty() && building.ends_with(company)) {
       building.erase(building.size() - company.size());
       if (!building.empty() && building.back() == U'\u3000') building.pop_back();

@@ -126,6 +126,16 @@ constexpr Alias kAliases[] = {
     {U"自宅電話", F::Phone},
 };
 
+// "Home", "Work" and their Japanese words; anything else names no kind.
+AddressKind KindOfLabel(TextView label) {
+  Text lower;
+  for (char32_t c : Trimmed(label)) lower += c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
+  if (lower.starts_with(U"* ")) lower.erase(0, 2);
+  if (lower == U"home" || lower == U"自宅") return AddressKind::Home;
+  if (lower == U"work" || lower == U"勤務先" || lower == U"会社") return AddressKind::Work;
+  return AddressKind::Unnamed;
+}
+
 // Google numbers its addresses: "Address 2 - City" is the city of the second.
 std::optional<ColumnTarget> GoogleAddressColumn(TextView name) {
   if (!name.starts_with(U"address")) return std::nullopt;
@@ -141,7 +151,9 @@ std::optional<ColumnTarget> GoogleAddressColumn(TextView name) {
                                                {U"city", F::City},
                                                {U"street", F::Street},
                                                {U"extendedaddress", F::Building},
-                                               {U"formatted", F::WholeAddress}};
+                                               {U"formatted", F::WholeAddress},
+                                               {U"label", F::AddressLabel},
+                                               {U"type", F::AddressLabel}};
   const auto found = kParts.find(part);
   if (found == kParts.end()) return std::nullopt;
   return ColumnTarget{found->second, number - 1, 0};
@@ -215,7 +227,7 @@ bool MappingIsUsable(const ColumnMapping& mapping) {
 ImportedContact ContactFromRow(const ColumnMapping& mapping, const CsvRow& row) {
   ImportedContact contact;
   struct AddressParts {
-    Text postal, prefecture, city, street, building, whole;
+    Text postal, prefecture, city, street, building, whole, label;
     bool Filled() const {
       return !(postal + prefecture + city + street + building + whole).empty();
     }
@@ -291,18 +303,34 @@ ImportedContact ContactFromRow(const ColumnMapping& mapping, const CsvRow& row) 
       case F::Note:
         Append(contact.note, value);
         break;
+      case F::AddressLabel:
+        Append(address.label, value);
+        break;
     }
   }
-  const auto chosen = std::find_if(addresses.begin(), addresses.end(),
-                                   [](const auto& entry) { return entry.second.Filled(); });
-  if (chosen != addresses.end()) {
-    const AddressParts& parts = chosen->second;
-    contact.postalCode = NormalizePostalCode(parts.postal);
+  const auto lines = [](const AddressParts& parts) {
     if (!Trimmed(parts.prefecture + parts.city + parts.street + parts.building).empty())
-      contact.address =
-          AddressFromParts(parts.prefecture, parts.city, parts.street, parts.building);
-    else
-      contact.address = SplitAddress(parts.whole);
+      return AddressFromParts(parts.prefecture, parts.city, parts.street, parts.building);
+    return SplitAddress(parts.whole);
+  };
+  // The card goes to the home when the list names one, else to the first address given; a work
+  // address beside the home stays at hand.
+  const AddressParts* chosen = nullptr;
+  const AddressParts* work = nullptr;
+  for (const auto& [number, parts] : addresses) {
+    if (!parts.Filled()) continue;
+    const AddressKind kind = KindOfLabel(parts.label);
+    if (!chosen || (kind == AddressKind::Home && KindOfLabel(chosen->label) != AddressKind::Home))
+      chosen = &parts;
+    if (kind == AddressKind::Work && !work) work = &parts;
+  }
+  if (chosen) {
+    contact.postalCode = NormalizePostalCode(chosen->postal);
+    contact.address = lines(*chosen);
+    contact.addressKind = KindOfLabel(chosen->label);
+    if (contact.addressKind == AddressKind::Home && work)
+      contact.otherAddress =
+          OtherAddress{NormalizePostalCode(work->postal), lines(*work), AddressKind::Work};
   }
   for (auto& [number, joint] : joints)
     if (!joint.first.empty()) contact.jointNames.push_back(std::move(joint));
@@ -342,8 +370,8 @@ std::optional<ColumnMapping> MappingForHeader(const std::vector<Text>& lines,
       }
       int field = -1, address = 0, joint = 0;
       valid = std::sscanf(ToUtf8(line).c_str(), "%d,%d,%d", &field, &address, &joint) == 3 &&
-              field >= 0 && field <= static_cast<int>(F::Note) && address >= 0 && address <= 9 &&
-              joint >= 0 && joint <= 99;
+              field >= 0 && field <= static_cast<int>(F::AddressLabel) && address >= 0 &&
+              address <= 9 && joint >= 0 && joint <= 99;
       if (valid) mapping.columns.push_back(ColumnTarget{static_cast<F>(field), address, joint});
     }
     if (valid) found = std::move(mapping);

@@ -31,6 +31,8 @@ enum class ContactField {
   Phone,
   Email,
   Note,
+  // What an address is: "Home" or "Work", as Google's "Address 1 - Label" says it.
+  AddressLabel,
 };
 
 // A column's place in the contact. Address columns belong to one address of the list (home

@@ -38,6 +38,19 @@ CsvRow Header() {
   return header;
 }
 
+// What the address is, so that the card goes to the same door when the list is read again.
+Text AddressLabel(AddressKind kind) {
+  switch (kind) {
+    case AddressKind::Home:
+      return U"Home";
+    case AddressKind::Work:
+      return U"Work";
+    case AddressKind::Unnamed:
+      break;
+  }
+  return {};
+}
+
 CsvRow Row(const ImportedContact& c) {
   // A name known only whole goes where the given name stands, which prints it unchanged.
   const bool whole = c.familyName.empty() && c.givenName.empty();
@@ -54,7 +67,7 @@ CsvRow Row(const ImportedContact& c) {
              c.email,
              c.phone.empty() ? Text() : Text(U"Home"),
              c.phone,
-             Text(U"Home"),
+             AddressLabel(c.addressKind),
              c.address[1],
              c.address[0],
              Text(),

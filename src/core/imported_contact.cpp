@@ -63,7 +63,9 @@ AddressRecord ToAddressRecord(const ImportedContact& contact) {
   } else {
     record.Text1[4] = person;
     if (!honorific.empty()) record.ComboKeisyou[0] = honorific;
-    record.Text1[3] = Joined(record.Text1[3], company);
+    // The company's name on a card to the person's home would send it to the wrong door.
+    if (contact.addressKind != AddressKind::Home)
+      record.Text1[3] = Joined(record.Text1[3], company);
   }
   if (!contact.jointNames.empty()) {
     const auto& [name, jointHonorific] = contact.jointNames.front();
@@ -72,6 +74,16 @@ AddressRecord ToAddressRecord(const ImportedContact& contact) {
   }
   if (record.ComboKeisyou[0].empty()) record.ComboKeisyou[0] = U"様";
   return record;
+}
+
+ImportedContact ToAddressOfKind(ImportedContact contact, AddressKind kind) {
+  if (contact.addressKind == kind || !contact.otherAddress || contact.otherAddress->kind != kind)
+    return contact;
+  OtherAddress& other = *contact.otherAddress;
+  std::swap(contact.postalCode, other.postalCode);
+  std::swap(contact.address, other.address);
+  std::swap(contact.addressKind, other.kind);
+  return contact;
 }
 
 Text UnholdableCharacters(const ImportedContact& contact) {

@@ -148,9 +148,19 @@ Text Field(const std::vector<Text>& parts, size_t i) {
   return i < parts.size() ? Trimmed(parts[i]) : Text();
 }
 
+// pobox; extended; street; locality; region; code; country — in Japan the region is the
+// prefecture and the extended part the building.
+Text PostalCodeOf(const std::vector<Text>& adr) {
+  return NormalizePostalCode(Field(adr, 5));
+}
+std::array<Text, 3> AddressOf(const std::vector<Text>& adr) {
+  return AddressFromParts(Field(adr, 4), Field(adr, 3), adr.size() > 2 ? adr[2] : Text(),
+                          Field(adr, 1));
+}
+
 struct CardBuilder {
   ImportedContact contact;
-  std::optional<std::vector<Text>> homeAddress, otherAddress;
+  std::optional<std::vector<Text>> homeAddress, workAddress, otherAddress;
 
   void Take(const ContentLine& line) {
     const std::vector<Text> parts = Components(ValueText(line));
@@ -168,7 +178,7 @@ struct CardBuilder {
       contact.familyReading = Field(parts, 0);
       contact.givenReading = Field(parts, 1);
     } else if (name == "ADR") {
-      auto& slot = line.Has("HOME") ? homeAddress : otherAddress;
+      auto& slot = line.Has("HOME") ? homeAddress : line.Has("WORK") ? workAddress : otherAddress;
       if (!slot) slot = parts;
     } else if (name == "ORG") {
       contact.company = Field(parts, 0);
@@ -193,13 +203,18 @@ struct CardBuilder {
   }
 
   ImportedContact Finish() {
-    if (const auto& adr = homeAddress ? homeAddress : otherAddress) {
-      // pobox; extended; street; locality; region; code; country — in Japan the region is the
-      // prefecture and the extended part the building.
-      contact.postalCode = NormalizePostalCode(Field(*adr, 5));
-      contact.address = AddressFromParts(Field(*adr, 4), Field(*adr, 3),
-                                         adr->size() > 2 ? (*adr)[2] : Text(), Field(*adr, 1));
+    // The card goes home when the card gives a home; the work address stays at hand for it.
+    const auto& first = homeAddress ? homeAddress : workAddress ? workAddress : otherAddress;
+    if (first) {
+      contact.postalCode = PostalCodeOf(*first);
+      contact.address = AddressOf(*first);
+      contact.addressKind = homeAddress   ? AddressKind::Home
+                            : workAddress ? AddressKind::Work
+                                          : AddressKind::Unnamed;
     }
+    if (homeAddress && workAddress)
+      contact.otherAddress =
+          OtherAddress{PostalCodeOf(*workAddress), AddressOf(*workAddress), AddressKind::Work};
     // A name given only whole stays whole; given in parts, the parts are the name. A card whose
     // only name is its organisation's is the company's own.
     if (!contact.familyName.empty() || !contact.givenName.empty() ||
@@ -286,8 +301,11 @@ std::string WriteVCards(const std::vector<ImportedContact>& contacts) {
       AppendFolded(out, "X-PHONETIC-LAST-NAME:" + Escaped(reading));
     if (!c.givenReading.empty())
       AppendFolded(out, "X-PHONETIC-FIRST-NAME:" + Escaped(c.givenReading));
-    AppendFolded(out, "ADR;TYPE=HOME:" + Structured({U"", c.address[2], c.address[1], c.address[0],
-                                                     U"", c.postalCode, U""}));
+    const char* const adr = c.addressKind == AddressKind::Work   ? "ADR;TYPE=WORK:"
+                            : c.addressKind == AddressKind::Home ? "ADR;TYPE=HOME:"
+                                                                 : "ADR:";
+    AppendFolded(out, adr + Structured({U"", c.address[2], c.address[1], c.address[0], U"",
+                                        c.postalCode, U""}));
     if (!c.company.empty() || !c.department.empty())
       AppendFolded(out, "ORG:" + Structured({c.company, c.department}));
     if (!c.title.empty()) AppendFolded(out, "TITLE:" + Escaped(c.title));

@@ -50,6 +50,40 @@ TEST(VCard, SeveralVersion4CardsAndACompanysOwnCard) {
   EXPECT_EQ(company.Text1[0], U"810-0044");
 }
 
+// A card with a company, a work and a home address goes home by default, and then without the
+// company's name; taken to the work address it carries the company and its department. A card
+// with a home address alone never carries the company; one with a work address alone does.
+TEST(VCard, TheCompanyGoesOnTheCardOnlyWithTheWorkAddress) {
+  const auto parsed = ParseVCards(
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:山田;太郎;;;\r\nORG:大阪商事株式会社;営業部\r\n"
+      "ADR;TYPE=WORK:;;梅田1-1-1;大阪市北区;大阪府;530-0001;\r\n"
+      "ADR;TYPE=HOME:;;緑町2-2;千葉市稲毛区;千葉県;263-0023;\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:佐藤;花子;;;\r\nORG:見本商事\r\n"
+      "ADR;TYPE=HOME:;;緑町3-3;千葉市稲毛区;千葉県;263-0023;\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nN:鈴木;一郎;;;\r\nORG:見本商事\r\n"
+      "ADR;TYPE=WORK:;;梅田2-2;大阪市北区;大阪府;530-0001;\r\nEND:VCARD\r\n");
+  ASSERT_TRUE(std::holds_alternative<std::vector<ImportedContact>>(parsed));
+  const auto& cards = std::get<std::vector<ImportedContact>>(parsed);
+  ASSERT_EQ(cards.size(), 3u);
+
+  const AddressRecord home = ToAddressRecord(cards[0]);
+  EXPECT_EQ(home.Text1[0], U"263-0023");
+  EXPECT_EQ(home.Text1[1], U"千葉県千葉市稲毛区");
+  EXPECT_EQ(home.Text1[3], U"");
+  const AddressRecord work = ToAddressRecord(ToAddressOfKind(cards[0], AddressKind::Work));
+  EXPECT_EQ(work.Text1[0], U"530-0001");
+  EXPECT_EQ(work.Text1[1], U"大阪府大阪市北区");
+  EXPECT_EQ(work.Text1[3], U"大阪商事株式会社　営業部");
+  EXPECT_EQ(work.Text1[4], U"山田　太郎");
+  // Back home again, as the card first had it.
+  EXPECT_EQ(ToAddressOfKind(ToAddressOfKind(cards[0], AddressKind::Work), AddressKind::Home),
+            cards[0]);
+
+  EXPECT_EQ(ToAddressRecord(cards[1]).Text1[3], U"");
+  EXPECT_FALSE(cards[1].otherAddress.has_value());
+  EXPECT_EQ(ToAddressRecord(cards[2]).Text1[3], U"見本商事");
+}
+
 TEST(VCard, WhatHoldsNoCardIsRefused) {
   EXPECT_TRUE(std::holds_alternative<VCardError>(ParseVCards("hello\r\nworld\r\n")));
   EXPECT_TRUE(std::holds_alternative<ImportTextError>(ParseVCards(std::string("\0\1\2", 3))));

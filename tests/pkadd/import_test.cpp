@@ -365,6 +365,54 @@ TEST(ImportAddressList, HostileFieldsAndLineEndsGiveRecordsThatReadBackWhole) {
   EXPECT_EQ(ListGroupFiles(group).size(), 5u);
 }
 
+// A vCard with a company, a home and a work address: the preview says each card goes home, where
+// the company's name is left off; Space on a row sends that card to the work address with the
+// company on it, and the list's own choice sends them all there.
+TEST(ImportAddressList, EachCardGoesHomeOrToWorkAndCarriesTheCompanyOnlyToWork) {
+  BookWorld book;
+  KasaneWindow& window = book.Open();
+  const auto path = book.world.temp.path() / "work.vcf";
+  std::string cards;
+  for (const char* name : {"山田;太郎", "佐藤;花子"})
+    cards += std::string("BEGIN:VCARD\r\nVERSION:3.0\r\nN:") + name +
+             ";;;\r\nORG:大阪商事株式会社;営業部\r\n"
+             "ADR;TYPE=WORK:;;梅田1-1-1;大阪市北区;大阪府;530-0001;\r\n"
+             "ADR;TYPE=HOME:;;緑町2-2;千葉市稲毛区;千葉県;263-0023;\r\nEND:VCARD\r\n";
+  book.world.temp.Write("work.vcf", cards);
+  constexpr int kAddressKind = 10, kLine3 = 8;
+  ImportDialog& dialog = OpenThroughTheMenu(window, QString::fromStdString(path.string()));
+  EXPECT_EQ(PreviewColumn(dialog, kAddressKind),
+            (QStringList{QStringLiteral("自宅（⇄勤務先）"), QStringLiteral("自宅（⇄勤務先）")}));
+  EXPECT_EQ(PreviewColumn(dialog, kPostal), (QStringList{"263-0023", "263-0023"}));
+  EXPECT_EQ(PreviewColumn(dialog, kLine3), (QStringList{QString(), QString()}));
+
+  // Space on the second row turns that card alone.
+  dialog.Preview->setFocus();
+  dialog.Preview->setCurrentIndex(dialog.Preview->model()->index(1, kName));
+  BookWorld::Press(Qt::Key_Space);
+  EXPECT_EQ(PreviewColumn(dialog, kAddressKind),
+            (QStringList{QStringLiteral("自宅（⇄勤務先）"), QStringLiteral("勤務先（⇄自宅）")}));
+  EXPECT_EQ(PreviewColumn(dialog, kPostal), (QStringList{"263-0023", "530-0001"}));
+  EXPECT_EQ(PreviewColumn(dialog, kLine3),
+            (QStringList{QString(), QStringLiteral("大阪商事株式会社　営業部")}));
+  Confirm(book, dialog);
+  const auto records = GroupRecords(book.Group(1));
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].address.Text1[0], U"263-0023");
+  EXPECT_EQ(records[0].address.Text1[3], U"");
+  EXPECT_EQ(records[1].address.Text1[0], U"530-0001");
+  EXPECT_EQ(records[1].address.Text1[3], U"大阪商事株式会社　営業部");
+
+  // The list's own choice: every card to the work address.
+  ImportDialog& again = OpenThroughTheMenu(window, QString::fromStdString(path.string()));
+  again.AddressTaken->setFocus();
+  BookWorld::Press(Qt::Key_Down);
+  EXPECT_EQ(PreviewColumn(again, kPostal), (QStringList{"530-0001", "530-0001"}));
+  EXPECT_EQ(PreviewColumn(again, kLine3),
+            (QStringList{QStringLiteral("大阪商事株式会社　営業部"),
+                         QStringLiteral("大阪商事株式会社　営業部")}));
+}
+
 // A wide list previews at the cost of a narrow one: the columns' lists are made only while one is
 // edited. A list past the bounds of columns or rows gets its message instead of a preview.
 TEST(ImportAddressList, WideListsPreviewAsNarrowOnesAndListsPastTheBoundsAreRefused) {

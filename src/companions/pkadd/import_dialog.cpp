@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -25,7 +26,7 @@ constexpr F kFields[] = {F::FamilyName,   F::GivenName,      F::FullName,   F::F
                          F::Prefecture,   F::City,           F::Street,     F::Building,
                          F::WholeAddress, F::Company,        F::Department, F::Title,
                          F::JointName,    F::JointHonorific, F::Phone,      F::Email,
-                         F::Note};
+                         F::Note,         F::AddressLabel};
 const QString kLeftOut = QStringLiteral("（読み込まない）");
 constexpr int kShownCharacters = 200;
 
@@ -123,6 +124,8 @@ QString FieldCaption(ContactField field) {
       return QStringLiteral("メールアドレス");
     case F::Note:
       return QStringLiteral("メモ");
+    case F::AddressLabel:
+      return QStringLiteral("住所の種類");
   }
   return {};
 }
@@ -149,6 +152,7 @@ class ImportPreview : public QAbstractTableModel {
     Line2,
     Line3,
     Joint,
+    Address,
     Count
   };
 
@@ -175,11 +179,11 @@ class ImportPreview : public QAbstractTableModel {
 
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const QStringList captions = {QStringLiteral("No."),   QStringLiteral("状態"),
-                                         QStringLiteral("名前"),  QStringLiteral("敬称"),
-                                         QStringLiteral("よみ"),  QStringLiteral("〒"),
-                                         QStringLiteral("住所1"), QStringLiteral("住所2"),
-                                         QStringLiteral("住所3"), QStringLiteral("連名")};
+    static const QStringList captions = {
+        QStringLiteral("No."),   QStringLiteral("状態"),      QStringLiteral("名前"),
+        QStringLiteral("敬称"),  QStringLiteral("よみ"),      QStringLiteral("〒"),
+        QStringLiteral("住所1"), QStringLiteral("住所2"),     QStringLiteral("住所3"),
+        QStringLiteral("連名"),  QStringLiteral("住所の種類")};
     return captions.value(section);
   }
 
@@ -225,10 +229,29 @@ class ImportPreview : public QAbstractTableModel {
       case Joint:
         return record.Text1[5].empty() ? QString()
                                        : Q(record.Text1[5]) + u' ' + Q(record.ComboKeisyou[1]);
+      case Address:
+        return AddressKindText(candidate.contact);
     }
     return {};
   }
 
+  // "自宅" or "勤務先", and the other one at hand: Space or a double-click takes it instead.
+  static QString AddressKindText(const ImportedContact& contact) {
+    const auto name = [](AddressKind kind) {
+      return kind == AddressKind::Home   ? QStringLiteral("自宅")
+             : kind == AddressKind::Work ? QStringLiteral("勤務先")
+                                         : QString();
+    };
+    QString text = name(contact.addressKind);
+    if (contact.otherAddress)
+      text += QStringLiteral("（⇄%1）").arg(name(contact.otherAddress->kind));
+    return text;
+  }
+
+ public:
+  size_t PlanIndex(int row) const { return shown_[static_cast<size_t>(row)]; }
+
+ private:
   QString StateOf(const ImportCandidate& candidate) const {
     QStringList states;
     if (!candidate.unholdable.empty())
@@ -309,6 +332,12 @@ ImportDialog::ImportDialog(const QString& fileName, ContactFile file, const Colu
   Unholdable->addItems(
       {QStringLiteral("その文字を「?」にして読み込む"), QStringLiteral("その宛先を読み込まない")});
   choices->addRow(QStringLiteral("Shift_JIS で使えない文字"), Unholdable);
+  AddressTaken = new QComboBox(this);
+  AddressTaken->addItems(
+      {QStringLiteral("自宅の住所"), QStringLiteral("勤務先の住所（会社名を入れる）")});
+  AddressTaken->setToolTip(
+      QStringLiteral("一件ずつ変えるには、その行でスペースキーを押すか、ダブルクリックします"));
+  choices->addRow(QStringLiteral("自宅と勤務先がある宛先"), AddressTaken);
   Duplicates =
       new QCheckBox(QStringLiteral("同じ名前と郵便番号の宛先がグループにあっても読み込む"), this);
   choices->addRow(QStringLiteral("重複"), Duplicates);
@@ -328,6 +357,15 @@ ImportDialog::ImportDialog(const QString& fileName, ContactFile file, const Colu
   connect(Target, &QComboBox::currentIndexChanged, this, [this] { Replan(); });
   connect(NewGroup, &QLineEdit::textChanged, this, [this] { Refresh(); });
   connect(Unholdable, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+  connect(AddressTaken, &QComboBox::currentIndexChanged, this, [this] {
+    turned_.clear();
+    Replan();
+  });
+  // Enter stays the dialog's 読み込む: a row's address turns with Space or a double-click.
+  connect(Preview, &QAbstractItemView::doubleClicked, this, &ImportDialog::TurnAddress);
+  auto* turn =
+      new QShortcut(QKeySequence(Qt::Key_Space), Preview, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(turn, &QShortcut::activated, this, [this] { TurnAddress(Preview->currentIndex()); });
   connect(Duplicates, &QCheckBox::toggled, this, [this] { Refresh(); });
   connect(Columns, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (item->column() == 2) SetColumn(item->row(), item->data(Qt::UserRole).toInt());
@@ -402,10 +440,29 @@ void ImportDialog::Replan() {
     contacts.reserve(file_.rows.size());
     for (const CsvRow& row : file_.rows) contacts.push_back(ContactFromRow(mapping_, row));
   }
+  // Home unless the list's choice or the contact's own turn says work.
+  bool anyOther = false;
+  for (size_t i = 0; i < contacts.size(); ++i) {
+    if (!contacts[i].otherAddress) continue;
+    anyOther = true;
+    const bool work = (AddressTaken->currentIndex() == 1) != turned_.contains(i);
+    contacts[i] =
+        ToAddressOfKind(std::move(contacts[i]), work ? AddressKind::Work : AddressKind::Home);
+  }
+  AddressTaken->setEnabled(anyOther);
   const int group = TargetGroup();
   plan_ = PlanImport(std::move(contacts),
                      group == kNewGroup ? std::vector<AddressRecord>{} : records_(group));
   Refresh();
+}
+
+void ImportDialog::TurnAddress(const QModelIndex& row) {
+  if (!row.isValid()) return;
+  const size_t i = preview_->PlanIndex(row.row());
+  if (!plan_[i].contact.otherAddress) return;
+  if (!turned_.erase(i)) turned_.insert(i);
+  Replan();
+  Preview->setCurrentIndex(row);
 }
 
 void ImportDialog::Refresh() {

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "core/address_groups.h"
@@ -55,6 +56,9 @@ class ImportDialog : public QDialog {
   QComboBox* Target = nullptr;
   QLineEdit* NewGroup = nullptr;
   QComboBox* Unholdable = nullptr;
+  // Which address a contact with a home and a work address takes: for the whole list, and
+  // turned for a contact by Space or a double-click on its preview row.
+  QComboBox* AddressTaken = nullptr;
   QCheckBox* Duplicates = nullptr;
   QLabel* Summary = nullptr;
   QPushButton* ImportButton = nullptr;
@@ -64,6 +68,7 @@ class ImportDialog : public QDialog {
   void FillColumns();
   void SetColumn(int column, int choice);
   void Replan();
+  void TurnAddress(const QModelIndex& row);
   void Refresh();
 
   ContactFile file_;
@@ -71,6 +76,8 @@ class ImportDialog : public QDialog {
   bool mappingChanged_ = false;
   GroupRecords records_;
   std::vector<ImportCandidate> plan_;
+  // The contacts whose address is the other one than the list's choice.
+  std::set<size_t> turned_;
   ImportPreview* preview_ = nullptr;
 };
 
