@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMenu>
 
 #include "app/form1.h"
 #include "core/line_file.h"
@@ -202,6 +203,34 @@ TEST(BookWindow, GroupsAreAddedRenamedInPlaceFilledByMovesAndDeletedAfterAQuesti
   ASSERT_EQ(window.GroupList->count(), 2);
   EXPECT_EQ(ListGroupFiles(book.Group(2)), std::vector<Text>{U"■00001"});
   EXPECT_TRUE(book.world.messages.AllAnswered());
+}
+
+// ファイル → 終了, or Ctrl+Q wherever the focus stands, closes the window as its close button does:
+// the record being typed is saved on the way out.
+TEST(BookWindow, CtrlQClosesTheWindowAndKeepsTheRecordBeingTyped) {
+  BookWorld book;
+  const ScopedEnvironment config(
+      "XDG_CONFIG_HOME", QString::fromStdString((book.world.temp.path() / "config").string()));
+  KasaneWindow& window = book.Open();
+  const QAction* quit = window.QuitAction;
+  ASSERT_TRUE(quit);
+  EXPECT_TRUE(window.Menu->actions().front()->menu()->actions().contains(quit));
+  EXPECT_EQ(quit->text(), QStringLiteral("終了(&X)"));
+  EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  QTest::mouseClick(window.RecordNew, Qt::LeftButton);
+  BookWorld::Type(QStringLiteral("高橋健"));
+  window.Editor->Text1[0]->setFocus();
+  BookWorld::Type(QStringLiteral("100-0001"));
+  BookWorld::Press(Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(window.isVisible());
+  const std::vector<Text> files = ListGroupFiles(book.Group(1));
+  ASSERT_EQ(files.size(), 1u);
+  const auto saved = ReadAddressRecord(book.Group(1), files[0]);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Text1[4], U"高橋健");
+  EXPECT_EQ(saved->Text1[0], U"100-0001");
+  EXPECT_TRUE(book.world.messages.shown.empty());
 }
 
 // What the user leaves survives a restart: the group shown, each group's ticks (a group's ticks

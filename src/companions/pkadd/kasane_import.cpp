@@ -44,6 +44,11 @@ void KasaneWindow::BuildMenu() {
   file->addSeparator();
   ExportCsvAction = file->addAction(QStringLiteral("グループの書き出し（CSV）(&C)..."));
   ExportVCardAction = file->addAction(QStringLiteral("グループの書き出し（vCard）(&V)..."));
+  file->addSeparator();
+  QuitAction = file->addAction(QStringLiteral("終了(&X)"));
+  QuitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  // As the close button does, so that what was typed is saved on the way out.
+  connect(QuitAction, &QAction::triggered, this, &QWidget::close);
   connect(ImportAction, &QAction::triggered, this, &KasaneWindow::ChooseImportFile);
   connect(ExportCsvAction, &QAction::triggered, this, [this] { ChooseExportFile(false); });
   connect(ExportVCardAction, &QAction::triggered, this, [this] { ChooseExportFile(true); });

@@ -1,5 +1,6 @@
 #include "companions/pkadd/kasane_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 
 #include "platform/key_message_channel.h"
 #include "platform/message_box.h"
+#include "platform/widgets/placeholder_colour.h"
 
 namespace pk {
 namespace {
@@ -40,6 +42,7 @@ KasaneWindow::KasaneWindow(BookServices services, BookFolders folders, int year,
   layout->addWidget(BuildRecords(), 5);
   layout->addWidget(BuildEditor(), 3);
   resize(1180, 640);
+  PaintSearchHint();
 
   auto* undo = new QShortcut(QKeySequence::Undo, this);
   connect(undo, &QShortcut::activated, this, &KasaneWindow::UndoLastChange);
@@ -131,6 +134,8 @@ QWidget* KasaneWindow::BuildRecords() {
   RecordNew = new QPushButton(QStringLiteral("新規"), panel);
   RecordDelete = new QPushButton(QStringLiteral("削除"), panel);
   MoveTarget = new QComboBox(panel);
+  // Its groups come and go and are renamed while the window is open.
+  MoveTarget->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   RecordMove = new QPushButton(QStringLiteral("へ移動"), panel);
   PrintSingle = new QPushButton(QStringLiteral("一件印刷"), panel);
   PrintTicked = new QPushButton(QStringLiteral("宛名印刷"), panel);
@@ -460,8 +465,17 @@ bool KasaneWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+// The search hint in the theme's colours, readable on a dark theme's field too.
+void KasaneWindow::PaintSearchHint() {
+  QPalette colours;
+  colours.setColor(QPalette::PlaceholderText, ReadablePlaceholder(QApplication::palette(Search)));
+  Search->setPalette(colours);
+}
+
 void KasaneWindow::changeEvent(QEvent* event) {
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) ListSavedSenders();
+  // The search field holds its hint's colour of its own: it follows the desktop's theme here.
+  if (event->type() == QEvent::PaletteChange) PaintSearchHint();
   QWidget::changeEvent(event);
 }
 

@@ -76,6 +76,7 @@ class KasaneWindow : public QWidget {
   QAction* ImportAction = nullptr;
   QAction* ExportCsvAction = nullptr;
   QAction* ExportVCardAction = nullptr;
+  QAction* QuitAction = nullptr;
   QPointer<ImportDialog> Import;
 
   QListWidget* GroupList = nullptr;
@@ -106,6 +107,7 @@ class KasaneWindow : public QWidget {
   QWidget* BuildRecords();
   QWidget* BuildEditor();
   void BuildMenu();
+  void PaintSearchHint();
   void FinishImport();
   // The file that keeps the column mappings the user set for headers no program was known by.
   std::filesystem::path ColumnMemoryFile() const;
