@@ -106,11 +106,7 @@ int WriteCardBatch(RenderSession& session, const RenderOptions& options) {
   CardBatch cards(session, options);
   BatchRun run;
   run.groupCount = session.GroupCount();
-  run.entry = [&session](int i) -> std::optional<QString> {
-    const QStringList& list = session.DrivingList();
-    if (i >= list.size()) return std::nullopt;
-    return list.at(i);
-  };
+  run.entry = [&session](int i) { return session.DrivingEntry(i); };
   run.setUp = [](int) {};
   run.load = [&](int i) {
     cards.Select(i);

@@ -87,11 +87,7 @@ BatchOutcome PrintBatch(RenderSession& session, const PrintChoice& choice, doubl
   PrintSetUp setUp;
   BatchRun run;
   run.groupCount = session.GroupCount();
-  run.entry = [&session](int i) -> std::optional<QString> {
-    const QStringList& list = session.DrivingList();
-    if (i >= list.size()) return std::nullopt;
-    return list.at(i);
-  };
+  run.entry = [&session](int i) { return session.DrivingEntry(i); };
   run.setUp = [&](int) { setUp = SetUpRun(session, choice, printer, origins); };
   run.load = [&session](int i) {
     const bool loaded = session.SelectBatchEntry(i);

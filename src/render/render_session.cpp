@@ -141,6 +141,12 @@ const QStringList& RenderSession::DrivingList() const {
   return BatchSource == 1 ? FileG : ListNarabi;
 }
 
+std::optional<QString> RenderSession::DrivingEntry(int i) const {
+  const QStringList& list = DrivingList();
+  if (i < 0 || i >= list.size()) return std::nullopt;
+  return list.at(i);
+}
+
 bool RenderSession::SelectBatchEntry(int i) {
   const QStringList& list = DrivingList();
   if (i < 0 || i >= list.size()) return false;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 #include "core/address_book.h"
 #include "core/window_state.h"
@@ -28,6 +29,8 @@ class RenderSession {
   bool ReceiveHandOver(const QString& addressBookFolder);
   // The list a batch runs through: the group's files for batch source 1, else the name list.
   const QStringList& DrivingList() const;
+  // Entry i of the driving list, or nothing past its end.
+  std::optional<QString> DrivingEntry(int i) const;
   int GroupCount() const { return static_cast<int>(FileG.size()); }
   // Loads entry i of the driving list into the addressee; false when it reads no record.
   bool SelectBatchEntry(int i);
