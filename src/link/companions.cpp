@@ -7,10 +7,10 @@
 #include <QUrl>
 
 #include "core/version.h"
-#include "model/window_caption.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/processes.h"
+#include "platform/window_captions.h"
 
 namespace pk {
 QString CompanionExecutable(Companion companion) {

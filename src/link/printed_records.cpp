@@ -7,6 +7,7 @@
 #include "core/key_message.h"
 #include "core/line_file.h"
 #include "platform/key_message_channel.h"
+#include "platform/window_captions.h"
 
 namespace pk {
 
@@ -21,8 +22,7 @@ void TellAddressBookPrinted(const QString& dataFolder, const QString& groupFolde
   const QString path = dataFolder + u'/' + QString::fromLatin1(kPrintedFileName);
   // The address book only offers to mark what it is told of: without the file, nothing is said.
   if (!WriteLines(path.toStdString(), PrintedRecordsLines(records))) return;
-  SendKeyMessage(QStringLiteral("♪Kasane[Pelkora♪アプリ]"),
-                 QStringLiteral("%1_%2").arg(kKeyF10).arg(kShiftState));
+  SendKeyMessage(AddressBookCaption(), QStringLiteral("%1_%2").arg(kKeyF10).arg(kShiftState));
 }
 
 }  // namespace pk

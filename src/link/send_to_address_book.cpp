@@ -9,13 +9,10 @@
 #include "link/companions.h"
 #include "model/file_messages.h"
 #include "platform/key_message_channel.h"
+#include "platform/window_captions.h"
 
 namespace pk {
-namespace {
-
-const QString kAddressBookCaption = QStringLiteral("♪Kasane[Pelkora♪アプリ]");
-
-}  // namespace
+namespace {}  // namespace
 
 AddressBookSending::AddressBookSending(MessageBox& messages, const QString& DataFolder,
                                        const AddresseeFields& addressee,
@@ -46,7 +43,7 @@ void AddressBookSending::SendToAddressBook() {
   const bool installed = QFileInfo(companions_.ExecutablePath(Companion::Kasane)).isFile();
   // Says so when the address book is missing; a failed start is passed over.
   companions_.StartCompanion(Companion::Kasane, {QStringLiteral("pkapp5")});
-  if (installed) SendKeyMessage(kAddressBookCaption, QStringLiteral("123_1"));
+  if (installed) SendKeyMessage(AddressBookCaption(), QStringLiteral("123_1"));
 }
 
 }  // namespace pk

@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "core/damaged_file.h"
-#include "model/window_caption.h"
 #include "platform/message_box.h"
+#include "platform/window_captions.h"
 
 namespace pk {
 namespace {

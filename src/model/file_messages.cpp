@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "model/window_caption.h"
 #include "platform/message_box.h"
+#include "platform/window_captions.h"
 
 namespace pk {
 

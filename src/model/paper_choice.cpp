@@ -2,8 +2,8 @@
 
 #include "core/paper_catalogue.h"
 #include "core/window_state.h"
-#include "model/window_caption.h"
 #include "platform/message_box.h"
+#include "platform/window_captions.h"
 
 namespace pk {
 namespace {

@@ -16,8 +16,8 @@
 #include "model/file_messages.h"
 #include "model/print_choice.h"
 #include "model/qt_text.h"
-#include "model/window_caption.h"
 #include "platform/printer.h"
+#include "platform/window_captions.h"
 #include "print/form_prt.h"
 
 namespace pk {

@@ -7,8 +7,8 @@
 
 #include "model/batch_run.h"
 #include "model/card_print.h"
-#include "model/window_caption.h"
 #include "platform/card_document.h"
+#include "platform/window_captions.h"
 #include "render/render_session.h"
 
 namespace pk {

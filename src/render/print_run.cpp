@@ -7,11 +7,11 @@
 #include "core/feed_entry.h"
 #include "layout/recording_surface.h"
 #include "model/card_print.h"
-#include "model/window_caption.h"
 #include "platform/folders.h"
 #include "platform/printer.h"
 #include "platform/printers.h"
 #include "platform/qt_text_shaper.h"
+#include "platform/window_captions.h"
 #include "render/json_output.h"
 #include "render/render_session.h"
 

@@ -7,8 +7,8 @@
 #include "core/postal_result.h"
 #include "model/bounded_read.h"
 #include "model/qt_text.h"
-#include "model/window_caption.h"
 #include "platform/message_box.h"
+#include "platform/window_captions.h"
 
 namespace pk {
 namespace {

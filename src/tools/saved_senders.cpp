@@ -17,8 +17,8 @@
 #include "model/bounded_read.h"
 #include "model/file_messages.h"
 #include "model/qt_text.h"
-#include "model/window_caption.h"
 #include "platform/message_box.h"
+#include "platform/window_captions.h"
 
 namespace pk {
 SavedSenders::SavedSenders(MessageBox& messages, const QString& addressBookFolder,

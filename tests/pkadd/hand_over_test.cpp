@@ -44,6 +44,28 @@ void FillFive(BookWorld& book) {
                    QStringLiteral("100-0001"));
 }
 
+// Ticks exactly the rows given, walking the table with the keys from its top: Space where a row's
+// tick must change.
+void TickRows(KasaneWindow& window, std::initializer_list<int> rows) {
+  window.Table->setFocus();
+  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
+  for (int row = 0; row < window.Records->rowCount(); ++row) {
+    const bool ticked =
+        window.Table->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() ==
+        Qt::Checked;
+    if (ticked != (std::find(rows.begin(), rows.end(), row) != rows.end()))
+      BookWorld::Press(Qt::Key_Space);
+    BookWorld::Press(Qt::Key_Down);
+  }
+}
+
+// The print dialog offers the system's PDF queue alone, with the papers it really has.
+void OfferThePdfQueue(BookWorld& book, SystemPrinters& system) {
+  book.world.printers.names = {kPdfQueue};
+  book.world.printers.defaultName = kPdfQueue;
+  book.world.printers.papers[kPdfQueue] = system.Papers(kPdfQueue);
+}
+
 // The address book prints three ticked records of five: the window it starts opens in batch
 // mode on the first, steps through the three in the table's order and prints three pages.
 TEST(PrintFromTheAddressBook, TheWindowItStartsShowsAndPrintsTheTickedRecordsInTableOrder) {
@@ -94,9 +116,7 @@ TEST(PrintFromTheAddressBook, TheWindowItStartsShowsAndPrintsTheTickedRecordsInT
   SystemPrinters system;
   if (!system.Names().contains(kPdfQueue))
     GTEST_SKIP() << "the CUPS queue " << kPdfQueue.toStdString() << " is not there";
-  book.world.printers.names = {kPdfQueue};
-  book.world.printers.defaultName = kPdfQueue;
-  book.world.printers.papers[kPdfQueue] = system.Papers(kPdfQueue);
+  OfferThePdfQueue(book, system);
   const QStringList before = SpooledJobs();
   QTimer::singleShot(50, form.get(), [&form] {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -159,19 +179,7 @@ TEST(PrintFromTheAddressBook, TheOpenWindowTakesEachLaterPrint) {
   KasaneWindow& window = book.Open();
   FillFive(book);
   // Table order: 秋山, 伊藤, 佐藤, 山本, 渡辺.
-  const auto tick = [&window](std::initializer_list<int> rows) {
-    window.Table->setFocus();
-    BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
-    for (int row = 0; row < 5; ++row) {
-      const bool ticked =
-          window.Table->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() ==
-          Qt::Checked;
-      if (ticked != (std::find(rows.begin(), rows.end(), row) != rows.end()))
-        BookWorld::Press(Qt::Key_Space);
-      BookWorld::Press(Qt::Key_Down);
-    }
-  };
-  tick({0, 1});
+  TickRows(window, {0, 1});
   QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
   ASSERT_EQ(book.world.processes.started.size(), 1u);
   auto form = book.world.Start(book.world.processes.started.front().arguments);
@@ -180,7 +188,7 @@ TEST(PrintFromTheAddressBook, TheOpenWindowTakesEachLaterPrint) {
   ASSERT_EQ(form->LabelF15->text(), QStringLiteral("プレビュー：1/2"));
 
   QApplication::setActiveWindow(&window);
-  tick({2, 3, 4});
+  TickRows(window, {2, 3, 4});
   QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
   EXPECT_TRUE(PrivateRuntime::WaitUntil([&] {
     return form->LabelF15->text() == QStringLiteral("プレビュー：1/3");
@@ -352,18 +360,13 @@ TEST(PrintFromTheAddressBook, APrintedBatchIsMarkedSentOnTheUsersWord) {
   BookWorld::Press(Qt::Key_Down);
   window.Editor->Status->setCurrentText(QStringLiteral("受取済"));
   QTest::mouseClick(window.RecordSave, Qt::LeftButton);
-  window.Table->setFocus();
-  BookWorld::Press(Qt::Key_Space);
-  BookWorld::Press(Qt::Key_Down);
-  BookWorld::Press(Qt::Key_Space);
+  TickRows(window, {1, 2});
   QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
   ASSERT_EQ(book.world.processes.started.size(), 1u);
 
   auto form = book.world.Start(book.world.processes.started.front().arguments);
   form->FirstActivation();
-  book.world.printers.names = {kPdfQueue};
-  book.world.printers.defaultName = kPdfQueue;
-  book.world.printers.papers[kPdfQueue] = system.Papers(kPdfQueue);
+  OfferThePdfQueue(book, system);
   QTimer::singleShot(50, form.get(), [&form] {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(&form->PrintDialog(), &press);

@@ -10,6 +10,7 @@
 #include "platform/key_message_channel.h"
 #include "platform/message_box.h"
 #include "platform/processes.h"
+#include "platform/window_captions.h"
 
 namespace pk {
 namespace {
@@ -20,8 +21,6 @@ namespace fs = std::filesystem;
 // the table's order, so the window's count and its printing cover exactly those.
 constexpr int kPrintGroup = 0;
 
-// The address printer's window, which takes a later hand-over at Shift+F11.
-const QString kWindowCaption = QStringLiteral("♪Tovari[Pelkora♪アプリ]");
 constexpr int kAnswerWaitMs = 10000;
 
 // Digits and "_" read the same in the Japanese code page; the zero ends the message.
@@ -182,12 +181,12 @@ void KasaneWindow::OfferToMarkSent() {
 // is one started, so each print goes to one window instead of piling copies on each other.
 void KasaneWindow::HandToWindow() {
   using SendResult = KeyMessageChannel::SendResult;
-  if (KeyMessageChannel::Receivers(kWindowCaption).isEmpty()) {
+  if (KeyMessageChannel::Receivers(WindowCaption()).isEmpty()) {
     StartWindow({QStringLiteral("pkapp5")});
     return;
   }
   // A socket left by a window that has gone answers as no receiver, and one is started then.
-  KeyMessageChannel::Post(kWindowCaption, HandOverKey(), kAnswerWaitMs, this,
+  KeyMessageChannel::Post(WindowCaption(), HandOverKey(), kAnswerWaitMs, this,
                           [this](SendResult result) {
                             if (result == SendResult::Delivered) return;
                             if (result == SendResult::NoReceiver) {

@@ -18,6 +18,7 @@
 #include "companions/pkadd/import_dialog.h"
 #include "companions/pkadd/record_editor.h"
 #include "companions/pkadd/record_table.h"
+#include "platform/window_captions.h"
 
 namespace pk {
 
@@ -37,7 +38,7 @@ struct BookServices {
 // editor, printing through the window and the addressees the window hands back.
 class KasaneWindow : public QWidget {
  public:
-  static inline const QString kCaption = QStringLiteral("♪Kasane[Pelkora♪アプリ]");
+  static inline const QString kCaption = AddressBookCaption();
 
   KasaneWindow(BookServices services, BookFolders folders, int year, QWidget* parent = nullptr);
   ~KasaneWindow() override;

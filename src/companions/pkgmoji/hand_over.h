@@ -4,11 +4,12 @@
 #include <QString>
 
 #include "core/stamp_tool_settings.h"
+#include "platform/window_captions.h"
 
 namespace pk {
 
 // The address printer's window, which takes the picture on Shift+F12.
-inline const QString kPrinterCaption = QStringLiteral("♪Tovari[Pelkora♪アプリ]");
+inline const QString kPrinterCaption = WindowCaption();
 
 struct HandOver {
   bool pictureWritten = false;
