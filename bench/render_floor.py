@@ -3,9 +3,9 @@
 
     bench/render_floor.py [BUILD_DIR] [--runs N]
 
-Prints, for one card to PDF and for a batch of 500 cards to PDF, the medians of wall time, CPU
-time and peak resident memory of each command, and the medians of the ratios taken pair by pair
-(renderer / floor), so a ratio holds while the machine's speed drifts. Every process runs
+Prints, in each writing direction, for one card to PDF and for a batch of 500 cards to PDF,
+the medians of wall time, CPU time and peak resident memory of each command, and the medians of
+the ratios taken pair by pair (renderer / floor), so a ratio holds while the machine's speed drifts. Every process runs
 offscreen over a fresh data folder holding the address book's hand-over of 500 addresses.
 Then, over a group of --long addresses (20,000 unless told), the peak memory of the first 500
 cards and of them all, in both writing directions: a batch's memory should level off.
@@ -137,11 +137,13 @@ def main():
         with open("/proc/loadavg") as load:
             print(f"load average before: {' '.join(load.read().split()[:3])}, "
                   f"{os.cpu_count()} processors")
-        compare("one card to PDF", renderer + ["--out", str(root / "card.pdf")], floor,
-                arguments.runs, env)
-        compare(f"a batch of {RECORDS} cards to PDF",
-                renderer + ["--batch", "all", "--out", str(root / "batch.pdf")], floor,
-                max(1, arguments.runs // 2 + 1), env, timed=False)
+        for direction, name in (("0", "vertical"), ("1", "horizontal")):
+            written = renderer + ["--direction", direction]
+            compare(f"one {name} card to PDF", written + ["--out", str(root / "card.pdf")],
+                    floor, arguments.runs, env)
+            compare(f"a batch of {RECORDS} {name} cards to PDF",
+                    written + ["--batch", "all", "--out", str(root / "batch.pdf")], floor,
+                    max(1, arguments.runs // 2 + 1), env, timed=False)
         with open("/proc/loadavg") as load:
             print(f"load average after: {' '.join(load.read().split()[:3])}")
     levelling(render, arguments.long, env_for)

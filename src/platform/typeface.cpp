@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/mapped_face.h"
+
 namespace pk {
 namespace {
 
@@ -49,13 +51,14 @@ std::unique_ptr<Typeface> Typeface::Open(const QString& family) {
   if (!outlines.isValid() || outlines.familyName().compare(family, Qt::CaseInsensitive) != 0) {
     return nullptr;
   }
-  std::unique_ptr<Typeface> typeface(new Typeface(outlines));
+  std::unique_ptr<Typeface> typeface(new Typeface(outlines, MappedFace(family, outlines)));
   if (hb_face_get_glyph_count(typeface->face_) == 0) return nullptr;
   return typeface;
 }
 
-Typeface::Typeface(const QRawFont& outlines) : outlines_(outlines) {
-  face_ = hb_face_create_for_tables(ReferenceTable, &outlines_, nullptr);
+Typeface::Typeface(const QRawFont& outlines, hb_face_t* mapped)
+    : outlines_(outlines),
+      face_(mapped ? mapped : hb_face_create_for_tables(ReferenceTable, &outlines_, nullptr)) {
   font_ = hb_font_create(face_);
   unitsPerEm_ = hb_face_get_upem(face_);
   hb_font_extents_t extents{};

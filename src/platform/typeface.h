@@ -11,8 +11,8 @@
 
 namespace pk {
 
-// One installed face, opened once for shaping and drawing. HarfBuzz reads the face's tables
-// through Qt, so the glyphs it shapes are the glyphs Qt draws. Metrics are in font units.
+// One installed face, opened once for shaping and drawing. HarfBuzz reads the file Qt draws the
+// face from, so the glyphs it shapes are the glyphs Qt draws. Metrics are in font units.
 class Typeface {
  public:
   // Opens `family`; null when the system would set another family in its place or the face has
@@ -42,7 +42,8 @@ class Typeface {
   const QRawFont& ForDocumentAtPixelSize(double pixelSize, TextLayer layer);
 
  private:
-  explicit Typeface(const QRawFont& outlines);
+  // Shapes with `mapped` when given, else with copies of the tables Qt reads.
+  Typeface(const QRawFont& outlines, hb_face_t* mapped);
 
   QRawFont outlines_;
   hb_face_t* face_;
