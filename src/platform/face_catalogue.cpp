@@ -1,21 +1,75 @@
 #include "platform/face_catalogue.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QStandardPaths>
+#include <string_view>
 
+#include "core/safe_write.h"
+#include "platform/face_files.h"
 #include "platform/typeface.h"
 
 namespace pk {
+namespace {
 
-QStringList SystemFaceCatalogue::VerticalFaces() {
-  if (faces_) return *faces_;
-  QStringList& faces = faces_.emplace();
-  for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
-    if (QFontDatabase::isPrivateFamily(family)) continue;
+// A kept list is a digest line and a few dozen names; anything larger is not one.
+constexpr qint64 kMaxKeptList = 64 * 1024;
+
+QStringList JapaneseFamilies() {
+  QStringList families;
+  for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese))
+    if (!QFontDatabase::isPrivateFamily(family)) families.append(family);
+  return families;
+}
+
+// The kept list when it was made from the same files: its first line is their digest, each
+// further line one of `families`.
+std::optional<QStringList> ReadKept(const QString& path, const QByteArray& digest,
+                                    const QStringList& families) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxKeptList) return std::nullopt;
+  const QStringList lines = QString::fromUtf8(file.read(kMaxKeptList)).split(u'\n');
+  if (lines.value(0) != QString::fromLatin1(digest) || lines.last() != QString())
+    return std::nullopt;
+  QStringList faces = lines.mid(1, lines.size() - 2);
+  for (const QString& face : faces)
+    if (!families.contains(face)) return std::nullopt;
+  return faces;
+}
+
+QStringList WithVerticalForms(const QStringList& families) {
+  QStringList faces;
+  for (const QString& family : families) {
     const std::unique_ptr<Typeface> typeface = Typeface::Open(family);
     if (typeface && typeface->HasVerticalForms()) faces.append(family);
   }
   faces.sort();
   return faces;
+}
+
+}  // namespace
+
+SystemFaceCatalogue::SystemFaceCatalogue(QString keptList) : keptList_(std::move(keptList)) {}
+
+QString SystemFaceCatalogue::DefaultKeptList() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+         QStringLiteral("/pktovari/vertical-faces");
+}
+
+QStringList SystemFaceCatalogue::VerticalFaces() {
+  if (faces_) return *faces_;
+  const QStringList families = JapaneseFamilies();
+  const QByteArray digest = FaceFilesDigest(families);
+  if ((faces_ = ReadKept(keptList_, digest, families))) return *faces_;
+  faces_ = WithVerticalForms(families);
+  // A list that cannot be kept is made again at the next start.
+  QByteArray kept = digest + '\n';
+  for (const QString& face : *faces_) kept += face.toUtf8() + '\n';
+  if (QDir().mkpath(QFileInfo(keptList_).path()))
+    WriteFileSafely(keptList_.toStdString(), std::string_view(kept.constData(), kept.size()));
+  return *faces_;
 }
 
 QString SystemFaceCatalogue::DefaultFace() {

@@ -17,13 +17,18 @@ class FaceCatalogue {
 };
 
 // Opening every Japanese face to look for its vertical forms is the slow part of a start, so the
-// list is made once and kept: the window and the renderer read it at start-up only.
+// list is made once and kept in `keptList` (the user's cache folder unless told) beside a digest
+// of the faces' files; a start whose faces have the same files reads it back.
 class SystemFaceCatalogue : public FaceCatalogue {
  public:
+  explicit SystemFaceCatalogue(QString keptList = DefaultKeptList());
   QStringList VerticalFaces() override;
   QString DefaultFace() override;
 
+  static QString DefaultKeptList();
+
  private:
+  QString keptList_;
   std::optional<QStringList> faces_;
 };
 

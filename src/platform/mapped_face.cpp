@@ -1,32 +1,11 @@
 #include "platform/mapped_face.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <QByteArray>
+
+#include "platform/face_files.h"
 
 namespace pk {
 namespace {
-
-// The file and the face's index in it that the system sets `family` from in its regular style,
-// as the window's fonts are matched.
-bool FaceFile(const QString& family, QByteArray& file, int& index) {
-  FcPattern* pattern = FcPatternCreate();
-  const QByteArray name = family.toUtf8();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  FcChar8* path = nullptr;
-  const bool found = match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-                     FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch;
-  if (found) file = reinterpret_cast<const char*>(path);
-  if (match) FcPatternDestroy(match);
-  return found;
-}
 
 // Whether HarfBuzz's face is the one Qt opened: the same header (its checksum and dates) and
 // the same profile (its glyph count), both a few dozen bytes.
@@ -45,12 +24,11 @@ bool SameFace(hb_face_t* face, const QRawFont& outlines) {
 }  // namespace
 
 hb_face_t* MappedFace(const QString& family, const QRawFont& outlines) {
-  QByteArray file;
-  int index = 0;
-  if (!FaceFile(family, file, index)) return nullptr;
-  hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.constData());
+  const std::optional<FaceFile> file = FaceFileOf(family);
+  if (!file) return nullptr;
+  hb_blob_t* blob = hb_blob_create_from_file_or_fail(file->path.constData());
   if (!blob) return nullptr;
-  hb_face_t* face = hb_face_create(blob, unsigned(index));
+  hb_face_t* face = hb_face_create(blob, unsigned(file->index));
   hb_blob_destroy(blob);
   if (SameFace(face, outlines)) return face;
   hb_face_destroy(face);
