@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string_view>
 
 #include "core/safe_write.h"
@@ -125,6 +128,12 @@ int Run(const RenderOptions& options) {
 }  // namespace pk
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // A batch writes page after page with buffers of the same sizes: the allocator keeps what a
+  // page freed for the next one, rather than hand it back to the system and fault it in again.
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
   // The options are read before the application starts, so a bad one gets its line alone.
   QStringList arguments;
   for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
