@@ -10,8 +10,8 @@
 
 #include "app/form1.h"
 #include "bench_world.h"
-#include "core/cp932.h"
-#include "core/page_setup.h"
+#include "core/card/page_setup.h"
+#include "core/text/cp932.h"
 #include "layout/recording_surface.h"
 #include "model/print_choice.h"
 #include "platform/printer.h"

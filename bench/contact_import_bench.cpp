@@ -2,8 +2,8 @@
 // reading the same file's bytes alone.
 #include <benchmark/benchmark.h>
 
-#include "core/contact_csv.h"
-#include "core/import_text.h"
+#include "core/contacts/contact_csv.h"
+#include "core/contacts/import_text.h"
 #include "sample_contacts.h"
 
 namespace pk {

@@ -9,7 +9,7 @@
 #include "app/form1.h"
 #include "bench_world.h"
 #include "companions/pkadd/kasane_window.h"
-#include "core/cp932.h"
+#include "core/text/cp932.h"
 #include "sample_contacts.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <chrono>
 
 #include "bench_world.h"
-#include "core/postal_index.h"
-#include "core/postal_store.h"
+#include "core/postal/postal_index.h"
+#include "core/postal/postal_store.h"
 #include "result_model.h"
 #include "search_window.h"
 

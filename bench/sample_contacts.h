@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/contact_export.h"
-#include "core/imported_contact.h"
-#include "core/vcard.h"
+#include "core/contacts/contact_export.h"
+#include "core/contacts/imported_contact.h"
+#include "core/contacts/vcard.h"
 
 namespace pk::bench {
 

@@ -2,7 +2,7 @@
 // every name the list gives stays inside the group folder.
 #include <cstdlib>
 
-#include "core/address_book.h"
+#include "core/book/address_book.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,14 +3,14 @@
 // too: the file planned as an import, its records written, read back and exported.
 #include <cstdlib>
 
-#include "core/book_contact.h"
-#include "core/contact_csv.h"
-#include "core/contact_file.h"
-#include "core/import_plan.h"
-#include "core/import_text.h"
-#include "core/line_file.h"
-#include "core/stored_text.h"
-#include "core/vcard.h"
+#include "core/contacts/book_contact.h"
+#include "core/contacts/contact_csv.h"
+#include "core/contacts/contact_file.h"
+#include "core/contacts/import_plan.h"
+#include "core/contacts/import_text.h"
+#include "core/contacts/vcard.h"
+#include "core/text/line_file.h"
+#include "core/text/stored_text.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,8 +2,8 @@
 // the code page can hold, since one it cannot becomes "?".
 #include <cstdlib>
 
-#include "core/cp932.h"
-#include "core/full_width.h"
+#include "core/text/cp932.h"
+#include "core/text/full_width.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

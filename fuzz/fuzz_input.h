@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "core/text.h"
+#include "core/text/text.h"
 #include "support/temp_folder.h"
 
 namespace pk {

@@ -1,8 +1,8 @@
 // The text of a key message as another program sends it, decoded from code page 932.
 #include <cstdlib>
 
-#include "core/cp932.h"
-#include "core/key_message.h"
+#include "core/card/key_message.h"
+#include "core/text/cp932.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

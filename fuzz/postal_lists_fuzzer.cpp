@@ -5,11 +5,11 @@
 // small inputs reach it), and the search's loading of that file keeps to the code typed.
 #include <cstdlib>
 
-#include "core/bounded_file.h"
-#include "core/postal_csv.h"
-#include "core/postal_index.h"
-#include "core/postal_skk.h"
-#include "core/postal_store.h"
+#include "core/postal/postal_csv.h"
+#include "core/postal/postal_index.h"
+#include "core/postal/postal_skk.h"
+#include "core/postal/postal_store.h"
+#include "core/text/bounded_file.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,8 +1,8 @@
 // ynoC.sys as the postal-code search leaves it, and the question of taking its address.
 #include <cstdlib>
 
-#include "core/file_bounds.h"
-#include "core/postal_result.h"
+#include "core/card/file_bounds.h"
+#include "core/postal/postal_result.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,9 +2,9 @@
 // back as they were read, in a file of five lines.
 #include <cstdlib>
 
-#include "core/file_bounds.h"
-#include "core/line_file.h"
-#include "core/print_settings.h"
+#include "core/card/file_bounds.h"
+#include "core/card/print_settings.h"
+#include "core/text/line_file.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cp932.h"
-#include "core/line_file.h"
+#include "core/text/cp932.h"
+#include "core/text/line_file.h"
 #include "fuzz_input.h"
 
 namespace {

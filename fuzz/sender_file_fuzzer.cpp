@@ -2,9 +2,9 @@
 // or leaves the one it is looked up in.
 #include <cstdlib>
 
-#include "core/file_bounds.h"
-#include "core/line_file.h"
-#include "core/sender_file.h"
+#include "core/card/file_bounds.h"
+#include "core/card/sender_file.h"
+#include "core/text/line_file.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

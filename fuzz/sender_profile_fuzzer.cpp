@@ -3,10 +3,10 @@
 // changes as it always did.
 #include <cstdlib>
 
-#include "core/file_bounds.h"
-#include "core/line_file.h"
-#include "core/sender_profile.h"
-#include "core/stored_text.h"
+#include "core/card/file_bounds.h"
+#include "core/card/sender_profile.h"
+#include "core/text/line_file.h"
+#include "core/text/stored_text.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

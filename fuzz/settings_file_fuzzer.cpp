@@ -3,11 +3,11 @@
 // (a text holding pieces of the escapes themselves is changed by the format, as it always was).
 #include <cstdlib>
 
-#include "core/file_bounds.h"
-#include "core/line_file.h"
-#include "core/number_text.h"
-#include "core/settings_file.h"
-#include "core/stored_text.h"
+#include "core/card/file_bounds.h"
+#include "core/card/settings_file.h"
+#include "core/text/line_file.h"
+#include "core/text/number_text.h"
+#include "core/text/stored_text.h"
 #include "fuzz_input.h"
 
 namespace {

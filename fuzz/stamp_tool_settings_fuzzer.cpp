@@ -2,8 +2,8 @@
 // written from what was read read back as themselves.
 #include <cstdlib>
 
-#include "core/line_file.h"
-#include "core/stamp_tool_settings.h"
+#include "core/card/stamp_tool_settings.h"
+#include "core/text/line_file.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,9 +2,9 @@
 // escape, and a cursor gives every line once and none past the end of any file.
 #include <cstdlib>
 
-#include "core/file_bounds.h"
-#include "core/line_file.h"
-#include "core/stored_text.h"
+#include "core/card/file_bounds.h"
+#include "core/text/line_file.h"
+#include "core/text/stored_text.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,7 +1,7 @@
 #include <array>
 
 #include "app/form1.h"
-#include "core/paper_catalogue.h"
+#include "core/card/paper_catalogue.h"
 
 namespace pk {
 namespace {

@@ -5,7 +5,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "core/paper_catalogue.h"
+#include "core/card/paper_catalogue.h"
 #include "layout/drawing_surface.h"
 #include "link/batch_records.h"
 #include "link/companions.h"

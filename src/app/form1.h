@@ -14,8 +14,8 @@
 #include <map>
 #include <memory>
 
-#include "core/stamp_placement.h"
-#include "core/window_state.h"
+#include "core/card/stamp_placement.h"
+#include "core/card/window_state.h"
 #include "layout/card_layout.h"
 #include "layout/layout_input.h"
 #include "model/batch_run.h"

@@ -8,7 +8,7 @@
 #include "app/form1.h"
 #include "app/pictures.h"
 #include "app/selecting_line_edit.h"
-#include "core/paper_catalogue.h"
+#include "core/card/paper_catalogue.h"
 #include "model/qt_text.h"
 
 namespace pk {

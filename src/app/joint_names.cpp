@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "app/form1.h"
-#include "core/address_book.h"
-#include "core/file_bounds.h"
-#include "core/line_file.h"
+#include "core/book/address_book.h"
+#include "core/card/file_bounds.h"
+#include "core/text/line_file.h"
 #include "model/bounded_read.h"
 #include "model/file_messages.h"
 #include "model/qt_text.h"

@@ -1,7 +1,7 @@
 
 #include "app/form1.h"
 #include "app/pictures.h"
-#include "core/paper_catalogue.h"
+#include "core/card/paper_catalogue.h"
 #include "model/paper_choice.h"
 #include "model/qt_text.h"
 #include "platform/message_box.h"

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "app/form1.h"
-#include "core/paper_catalogue.h"
+#include "core/card/paper_catalogue.h"
 #include "link/printed_records.h"
 #include "print/batch_print.h"
 #include "print/calibration.h"

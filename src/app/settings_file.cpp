@@ -1,13 +1,13 @@
-#include "core/settings_file.h"
+#include "core/card/settings_file.h"
 
 #include <QPalette>
 #include <cmath>
 
 #include "app/form1.h"
-#include "core/file_bounds.h"
-#include "core/line_file.h"
-#include "core/number_text.h"
-#include "core/paper_catalogue.h"
+#include "core/card/file_bounds.h"
+#include "core/card/paper_catalogue.h"
+#include "core/text/line_file.h"
+#include "core/text/number_text.h"
 #include "model/bounded_read.h"
 #include "model/file_messages.h"
 #include "model/qt_text.h"

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "core/cp932.h"
-#include "core/key_message.h"
+#include "core/card/key_message.h"
+#include "core/text/cp932.h"
 #include "platform/key_message_channel.h"
 
 int main(int argc, char** argv) {

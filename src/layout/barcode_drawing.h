@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/barcode_placement.h"
+#include "core/barcode/barcode_placement.h"
 #include "layout/layout_input.h"
 #include "layout/recording_surface.h"
 

@@ -1,7 +1,7 @@
 #include "layout/calibration_drawing.h"
 
-#include "core/calibration_sheet.h"
-#include "core/full_width.h"
+#include "core/card/calibration_sheet.h"
+#include "core/text/full_width.h"
 #include "layout/paper_axes.h"
 
 namespace pk {

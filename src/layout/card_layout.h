@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/window_state.h"
+#include "core/card/window_state.h"
 #include "layout/layout_input.h"
 
 namespace pk {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/full_width.h"
-#include "core/honorific.h"
+#include "core/card/honorific.h"
+#include "core/text/full_width.h"
 #include "layout/text_preparation.h"
 
 namespace pk {

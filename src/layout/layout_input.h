@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/address_entry.h"
-#include "core/text.h"
+#include "core/card/address_entry.h"
+#include "core/text/text.h"
 #include "layout/text_measurer.h"
 
 namespace pk {

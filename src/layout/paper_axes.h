@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/stamp_placement.h"
+#include "core/card/stamp_placement.h"
 #include "layout/layout_input.h"
 
 namespace pk {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/full_width.h"
-#include "core/honorific.h"
-#include "core/numerals.h"
+#include "core/card/honorific.h"
+#include "core/text/full_width.h"
+#include "core/text/numerals.h"
 
 namespace pk {
 namespace {

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "core/full_width.h"
-#include "core/numerals.h"
+#include "core/text/full_width.h"
+#include "core/text/numerals.h"
 #include "layout/text_preparation.h"
 
 namespace pk {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/address_book.h"
+#include "core/book/address_book.h"
 
 class QComboBox;
 class QLabel;

@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <QUrl>
 
-#include "core/version.h"
+#include "core/text/version.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/processes.h"

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "core/address_book.h"
-#include "core/key_message.h"
-#include "core/line_file.h"
+#include "core/book/address_book.h"
+#include "core/card/key_message.h"
+#include "core/text/line_file.h"
 #include "platform/key_message_channel.h"
 #include "platform/window_captions.h"
 

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-#include "core/line_file.h"
-#include "core/send_data.h"
+#include "core/book/send_data.h"
+#include "core/text/line_file.h"
 #include "link/companions.h"
 #include "model/file_messages.h"
 #include "platform/key_message_channel.h"

@@ -1,6 +1,6 @@
 #include "model/batch_run.h"
 
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
 

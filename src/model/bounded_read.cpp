@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "core/damaged_file.h"
+#include "core/text/damaged_file.h"
 #include "platform/message_box.h"
 #include "platform/window_captions.h"
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/line_file.h"
+#include "core/text/line_file.h"
 
 namespace pk {
 

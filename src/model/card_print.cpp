@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "core/page_setup.h"
+#include "core/card/page_setup.h"
 #include "model/customer_barcodes.h"
 #include "platform/printer.h"
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "core/stamp_placement.h"
-#include "core/window_state.h"
+#include "core/card/stamp_placement.h"
+#include "core/card/window_state.h"
 #include "layout/card_layout.h"
 #include "model/print_choice.h"
 #include "platform/stamp_image.h"

@@ -2,8 +2,8 @@
 
 #include <QSettings>
 
-#include "core/address_barcode.h"
-#include "core/postal_store.h"
+#include "core/barcode/address_barcode.h"
+#include "core/postal/postal_store.h"
 #include "layout/paper_axes.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/postal_entry.h"
+#include "core/postal/postal_entry.h"
 #include "layout/barcode_drawing.h"
 #include "layout/layout_input.h"
 

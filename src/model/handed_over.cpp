@@ -2,9 +2,9 @@
 
 #include <QFileInfo>
 
-#include "core/file_bounds.h"
-#include "core/text.h"
-#include "core/version.h"
+#include "core/card/file_bounds.h"
+#include "core/text/text.h"
+#include "core/text/version.h"
 #include "model/bounded_read.h"
 #include "model/qt_text.h"
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "core/address_book.h"
+#include "core/book/address_book.h"
 
 namespace pk {
 

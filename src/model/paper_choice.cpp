@@ -1,7 +1,7 @@
 #include "model/paper_choice.h"
 
-#include "core/paper_catalogue.h"
-#include "core/window_state.h"
+#include "core/card/paper_catalogue.h"
+#include "core/card/window_state.h"
 #include "platform/message_box.h"
 #include "platform/window_captions.h"
 

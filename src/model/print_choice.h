@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/feed_entry.h"
+#include "core/card/feed_entry.h"
 
 namespace pk {
 

@@ -1,6 +1,6 @@
 #include "model/stored_values.h"
 
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 
 namespace pk {
 

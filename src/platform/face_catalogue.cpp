@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <string_view>
 
-#include "core/safe_write.h"
+#include "core/text/safe_write.h"
 #include "platform/face_files.h"
 #include "platform/typeface.h"
 

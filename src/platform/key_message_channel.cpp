@@ -10,7 +10,7 @@
 #include <QtEndian>
 #include <atomic>
 
-#include "core/key_message.h"
+#include "core/card/key_message.h"
 #include "platform/key_message_route.h"
 
 #ifdef Q_OS_UNIX

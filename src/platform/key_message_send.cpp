@@ -2,8 +2,8 @@
 #include <QLocalSocket>
 #include <QTimer>
 
-#include "core/cp932.h"
-#include "core/key_message.h"
+#include "core/card/key_message.h"
+#include "core/text/cp932.h"
 #include "platform/key_message_channel.h"
 #include "platform/key_message_route.h"
 

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
-#include "core/bounded_file.h"
-#include "core/safe_write.h"
+#include "core/text/bounded_file.h"
+#include "core/text/safe_write.h"
 #include "platform/folders.h"
 
 namespace pk {

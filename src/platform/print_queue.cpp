@@ -5,8 +5,8 @@
 #include <QSize>
 #include <cstdlib>
 
-#include "core/page_setup.h"
-#include "core/paper_name.h"
+#include "core/card/page_setup.h"
+#include "core/card/paper_name.h"
 #include "platform/cups_library.h"
 
 namespace pk {

@@ -7,7 +7,7 @@
 #include <QSizeF>
 #include <memory>
 
-#include "core/page_setup.h"
+#include "core/card/page_setup.h"
 #include "layout/drawing_surface.h"
 #include "platform/print_queue.h"
 #include "platform/printers.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/version.h"
+#include "core/text/version.h"
 
 namespace pk {
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QString>
 
-#include "core/safe_write.h"
+#include "core/text/safe_write.h"
 
 namespace pk {
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/safe_write.h"
+#include "core/text/safe_write.h"
 
 namespace pk {
 namespace {

@@ -7,9 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/calibration_sheet.h"
-#include "core/number_text.h"
-#include "core/paper_catalogue.h"
+#include "core/card/calibration_sheet.h"
+#include "core/card/paper_catalogue.h"
+#include "core/text/number_text.h"
 #include "layout/calibration_drawing.h"
 #include "model/file_messages.h"
 #include "model/print_choice.h"

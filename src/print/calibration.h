@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "core/paper_catalogue.h"
+#include "core/card/paper_catalogue.h"
 #include "platform/services.h"
 #include "print/print_job.h"
 

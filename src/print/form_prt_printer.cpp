@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <cmath>
 
-#include "core/file_bounds.h"
-#include "core/line_file.h"
-#include "core/print_settings.h"
+#include "core/card/file_bounds.h"
+#include "core/card/print_settings.h"
+#include "core/text/line_file.h"
 #include "model/bounded_read.h"
 #include "model/file_messages.h"
 #include "model/print_choice.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/stamp_placement.h"
-#include "core/window_state.h"
+#include "core/card/stamp_placement.h"
+#include "core/card/window_state.h"
 #include "layout/card_layout.h"
 #include "layout/layout_input.h"
 #include "platform/services.h"

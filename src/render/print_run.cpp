@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/feed_entry.h"
+#include "core/card/feed_entry.h"
 #include "layout/recording_surface.h"
 #include "model/card_print.h"
 #include "platform/folders.h"

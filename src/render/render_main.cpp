@@ -9,8 +9,8 @@
 #endif
 #include <string_view>
 
-#include "core/safe_write.h"
-#include "core/version.h"
+#include "core/text/safe_write.h"
+#include "core/text/version.h"
 #include "layout/recording_surface.h"
 #include "model/card_print.h"
 #include "platform/face_catalogue.h"

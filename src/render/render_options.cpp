@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/feed_entry.h"
+#include "core/card/feed_entry.h"
 
 namespace pk {
 namespace {

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "core/feed_entry.h"
+#include "core/card/feed_entry.h"
 #include "model/qt_text.h"
 
 namespace pk {

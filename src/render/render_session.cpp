@@ -5,12 +5,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "core/data_folder.h"
-#include "core/file_bounds.h"
-#include "core/number_text.h"
-#include "core/sender_profile.h"
-#include "core/settings_file.h"
-#include "core/stamp_picture.h"
+#include "core/card/data_folder.h"
+#include "core/card/file_bounds.h"
+#include "core/card/sender_profile.h"
+#include "core/card/settings_file.h"
+#include "core/card/stamp_picture.h"
+#include "core/text/number_text.h"
 #include "model/bounded_read.h"
 #include "model/handed_over.h"
 #include "model/paper_choice.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/address_book.h"
-#include "core/window_state.h"
+#include "core/book/address_book.h"
+#include "core/card/window_state.h"
 #include "layout/layout_input.h"
 #include "model/customer_barcodes.h"
 #include "platform/services.h"

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "core/cp932.h"
-#include "core/key_message.h"
+#include "core/card/key_message.h"
+#include "core/text/cp932.h"
 #include "model/qt_text.h"
 #include "platform/key_message_channel.h"
 

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <optional>
 
-#include "core/file_bounds.h"
-#include "core/postal_result.h"
+#include "core/card/file_bounds.h"
+#include "core/postal/postal_result.h"
 #include "model/bounded_read.h"
 #include "model/qt_text.h"
 #include "platform/message_box.h"

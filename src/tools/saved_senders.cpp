@@ -9,11 +9,11 @@
 #include <QListWidget>
 #include <QToolButton>
 
-#include "core/file_bounds.h"
-#include "core/line_file.h"
-#include "core/safe_write.h"
-#include "core/sender_file.h"
-#include "core/window_state.h"
+#include "core/card/file_bounds.h"
+#include "core/card/sender_file.h"
+#include "core/card/window_state.h"
+#include "core/text/line_file.h"
+#include "core/text/safe_write.h"
 #include "model/bounded_read.h"
 #include "model/file_messages.h"
 #include "model/qt_text.h"

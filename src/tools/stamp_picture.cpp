@@ -8,12 +8,12 @@
 #include <QWidget>
 #include <cmath>
 
-#include "core/line_file.h"
-#include "core/number_text.h"
-#include "core/paper_catalogue.h"
-#include "core/stamp_picture.h"
-#include "core/stamp_tool_settings.h"
-#include "core/window_state.h"
+#include "core/card/paper_catalogue.h"
+#include "core/card/stamp_picture.h"
+#include "core/card/stamp_tool_settings.h"
+#include "core/card/window_state.h"
+#include "core/text/line_file.h"
+#include "core/text/number_text.h"
 #include "model/file_messages.h"
 #include "platform/stamp_image.h"
 #include "platform/widgets/screen_mm.h"

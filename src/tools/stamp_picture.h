@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/stamp_placement.h"
+#include "core/card/stamp_placement.h"
 #include "tools/companion_calls.h"
 
 class QComboBox;

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/cp932.h"
-#include "core/customer_barcode.h"
+#include "core/barcode/customer_barcode.h"
+#include "core/text/cp932.h"
 #include "support/render_process.h"
 #include "support/temp_folder.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "app/form1.h"
-#include "core/file_bounds.h"
+#include "core/card/file_bounds.h"
 #include "link/companions.h"
 #include "print/form_prt.h"
 #include "support/scripted_services.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "app/form1.h"
-#include "core/paper_catalogue.h"
+#include "core/card/paper_catalogue.h"
 #include "link/companions.h"
 #include "support/batch_fixture.h"
 

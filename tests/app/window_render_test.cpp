@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "app/form1.h"
-#include "core/line_file.h"
-#include "core/sender_profile.h"
-#include "core/settings_file.h"
+#include "core/card/sender_profile.h"
+#include "core/card/settings_file.h"
+#include "core/text/line_file.h"
 #include "layout/recording_surface.h"
 #include "model/print_choice.h"
 #include "model/qt_text.h"

@@ -8,9 +8,9 @@
 #include <cstdio>
 
 #include "companions/stand_in.h"
-#include "core/cp932.h"
-#include "core/key_message.h"
-#include "core/line_file.h"
+#include "core/card/key_message.h"
+#include "core/text/cp932.h"
+#include "core/text/line_file.h"
 #include "platform/key_message_channel.h"
 
 int main(int argc, char** argv) {

@@ -5,7 +5,7 @@
 #include <QByteArray>
 
 #include "companions/stand_in.h"
-#include "core/line_file.h"
+#include "core/text/line_file.h"
 #include "platform/key_message_channel.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "core/data_folder.h"
+#include "core/card/data_folder.h"
 #include "platform/folders.h"
 
 namespace pk {

@@ -1,11 +1,11 @@
-#include "core/address_book.h"
+#include "core/book/address_book.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 
-#include "core/cp932.h"
+#include "core/text/cp932.h"
 #include "support/temp_folder.h"
 
 namespace pk {

@@ -1,4 +1,4 @@
-#include "core/barcode_placement.h"
+#include "core/barcode/barcode_placement.h"
 
 #include <gtest/gtest.h>
 

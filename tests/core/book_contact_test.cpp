@@ -1,10 +1,10 @@
-#include "core/book_contact.h"
+#include "core/contacts/book_contact.h"
 
 #include <gtest/gtest.h>
 
-#include "core/contact_export.h"
+#include "core/contacts/contact_export.h"
+#include "core/contacts/vcard.h"
 #include "core/import_fixture.h"
-#include "core/vcard.h"
 
 namespace pk {
 namespace {

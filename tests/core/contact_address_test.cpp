@@ -1,4 +1,4 @@
-#include "core/contact_address.h"
+#include "core/contacts/contact_address.h"
 
 #include <gtest/gtest.h>
 

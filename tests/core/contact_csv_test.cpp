@@ -1,4 +1,4 @@
-#include "core/contact_csv.h"
+#include "core/contacts/contact_csv.h"
 
 #include <gtest/gtest.h>
 

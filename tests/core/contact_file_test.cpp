@@ -1,10 +1,10 @@
-#include "core/contact_file.h"
+#include "core/contacts/contact_file.h"
 
 #include <gtest/gtest.h>
 
-#include "core/file_bounds.h"
+#include "core/card/file_bounds.h"
+#include "core/contacts/import_plan.h"
 #include "core/import_fixture.h"
-#include "core/import_plan.h"
 #include "support/temp_folder.h"
 
 namespace pk {

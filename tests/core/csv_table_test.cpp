@@ -1,4 +1,4 @@
-#include "core/csv_table.h"
+#include "core/contacts/csv_table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "core/customer_barcode.h"
+#include "core/barcode/customer_barcode.h"
 
 #include <gtest/gtest.h>
 
-#include "core/address_barcode.h"
-#include "core/address_number.h"
+#include "core/barcode/address_barcode.h"
+#include "core/barcode/address_number.h"
 
 namespace pk {
 namespace {

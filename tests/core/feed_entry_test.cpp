@@ -1,4 +1,4 @@
-#include "core/feed_entry.h"
+#include "core/card/feed_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "core/full_width.h"
+#include "core/text/full_width.h"
 
 #include <gtest/gtest.h>
 
-#include "core/numerals.h"
+#include "core/text/numerals.h"
 
 namespace pk {
 namespace {

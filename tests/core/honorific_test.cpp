@@ -1,4 +1,4 @@
-#include "core/honorific.h"
+#include "core/card/honorific.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <iterator>
 #include <string>
 
-#include "core/contact_csv.h"
-#include "core/import_text.h"
+#include "core/contacts/contact_csv.h"
+#include "core/contacts/import_text.h"
 
 namespace pk {
 

@@ -1,8 +1,8 @@
-#include "core/import_text.h"
+#include "core/contacts/import_text.h"
 
 #include <gtest/gtest.h>
 
-#include "core/cp932.h"
+#include "core/text/cp932.h"
 
 namespace pk {
 namespace {

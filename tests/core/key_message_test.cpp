@@ -1,4 +1,4 @@
-#include "core/key_message.h"
+#include "core/card/key_message.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "core/line_file.h"
+#include "core/text/line_file.h"
 
 #include <gtest/gtest.h>
 
-#include "core/damaged_file.h"
-#include "core/stored_text.h"
+#include "core/text/damaged_file.h"
+#include "core/text/stored_text.h"
 #include "support/temp_folder.h"
 
 namespace pk {

@@ -1,4 +1,4 @@
-#include "core/page_setup.h"
+#include "core/card/page_setup.h"
 
 #include <gtest/gtest.h>
 

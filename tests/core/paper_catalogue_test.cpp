@@ -1,4 +1,4 @@
-#include "core/paper_catalogue.h"
+#include "core/card/paper_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/paper_name.h"
+#include "core/card/paper_name.h"
 
 #include <gtest/gtest.h>
 

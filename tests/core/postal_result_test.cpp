@@ -1,4 +1,4 @@
-#include "core/postal_result.h"
+#include "core/postal/postal_result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/safe_write.h"
+#include "core/text/safe_write.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "core/line_file.h"
+#include "core/text/line_file.h"
 #include "support/temp_folder.h"
 
 namespace pk {

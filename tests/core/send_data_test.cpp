@@ -1,4 +1,4 @@
-#include "core/send_data.h"
+#include "core/book/send_data.h"
 
 #include <gtest/gtest.h>
 

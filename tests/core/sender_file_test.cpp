@@ -1,4 +1,4 @@
-#include "core/sender_file.h"
+#include "core/card/sender_file.h"
 
 #include <gtest/gtest.h>
 

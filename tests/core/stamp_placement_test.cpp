@@ -1,4 +1,4 @@
-#include "core/stamp_placement.h"
+#include "core/card/stamp_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "core/stamp_tool_settings.h"
+#include "core/card/stamp_tool_settings.h"
 
 #include <gtest/gtest.h>
 
-#include "core/line_file.h"
+#include "core/text/line_file.h"
 #include "support/temp_folder.h"
 
 namespace pk {

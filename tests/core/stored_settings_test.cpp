@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/print_settings.h"
-#include "core/sender_profile.h"
-#include "core/settings_file.h"
+#include "core/card/print_settings.h"
+#include "core/card/sender_profile.h"
+#include "core/card/settings_file.h"
 
 namespace pk {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/vcard.h"
+#include "core/contacts/vcard.h"
 
 #include <gtest/gtest.h>
 

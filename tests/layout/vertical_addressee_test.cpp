@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/full_width.h"
+#include "core/text/full_width.h"
 #include "layout/text_preparation.h"
 #include "layout/vertical_layout.h"
 #include "layout_fixture.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/address_book.h"
-#include "core/address_groups.h"
-#include "core/send_data.h"
+#include "core/book/address_book.h"
+#include "core/book/address_groups.h"
+#include "core/book/send_data.h"
 
 namespace pk {
 namespace {

@@ -4,7 +4,7 @@
 #include <QMenu>
 
 #include "app/form1.h"
-#include "core/line_file.h"
+#include "core/text/line_file.h"
 #include "pkadd/book_world.h"
 #include "support/private_runtime.h"
 #include "support/stored_lines.h"

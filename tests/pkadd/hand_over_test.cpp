@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "app/form1.h"
-#include "core/line_file.h"
+#include "core/text/line_file.h"
 #include "model/print_choice.h"
 #include "model/qt_text.h"
 #include "pkadd/book_world.h"

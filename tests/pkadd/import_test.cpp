@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "app/form1.h"
-#include "core/file_bounds.h"
-#include "core/line_file.h"
+#include "core/card/file_bounds.h"
+#include "core/text/line_file.h"
 #include "model/print_choice.h"
 #include "pkadd/book_world.h"
 #include "pkadd/pdf_pages.h"

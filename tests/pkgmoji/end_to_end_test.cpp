@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 
 #include "companions/companion_world.h"
-#include "core/line_file.h"
+#include "core/text/line_file.h"
 #include "model/print_choice.h"
 #include "platform/printer.h"
 

@@ -14,8 +14,8 @@
 #include <QThread>
 #include <atomic>
 
-#include "core/cp932.h"
-#include "core/line_file.h"
+#include "core/text/cp932.h"
+#include "core/text/line_file.h"
 #include "hand_over.h"
 #include "platform/face_catalogue.h"
 #include "platform/key_message_channel.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/postal_index.h"
-#include "core/postal_store.h"
+#include "core/postal/postal_index.h"
+#include "core/postal/postal_store.h"
 
 namespace pk {
 namespace {

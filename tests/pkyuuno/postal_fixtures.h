@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/postal_store.h"
+#include "core/postal/postal_store.h"
 
 namespace pk {
 

@@ -1,8 +1,8 @@
-#include "core/postal_index.h"
+#include "core/postal/postal_index.h"
 
 #include <gtest/gtest.h>
 
-#include "core/postal_skk.h"
+#include "core/postal/postal_skk.h"
 #include "pkyuuno/postal_fixtures.h"
 
 namespace pk {

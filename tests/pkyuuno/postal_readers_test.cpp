@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/postal_csv.h"
-#include "core/postal_skk.h"
+#include "core/postal/postal_csv.h"
+#include "core/postal/postal_skk.h"
 #include "pkyuuno/postal_fixtures.h"
 #include "support/temp_folder.h"
 

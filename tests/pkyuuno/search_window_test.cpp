@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/line_file.h"
+#include "core/text/line_file.h"
 #include "pkyuuno/postal_fixtures.h"
 #include "support/scripted_services.h"
 

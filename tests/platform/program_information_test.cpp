@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-#include "core/version.h"
+#include "core/text/version.h"
 
 namespace pk {
 namespace {

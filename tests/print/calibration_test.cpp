@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "app/form1.h"
-#include "core/calibration_sheet.h"
+#include "core/card/calibration_sheet.h"
 #include "model/print_choice.h"
 #include "platform/printer.h"
 #include "support/scripted_services.h"

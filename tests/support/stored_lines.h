@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/cp932.h"
+#include "core/text/cp932.h"
 
 namespace pk {
 

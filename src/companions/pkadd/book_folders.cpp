@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <filesystem>
 
-#include "core/address_book.h"
-#include "core/data_folder.h"
-#include "core/line_file.h"
+#include "core/book/address_book.h"
+#include "core/card/data_folder.h"
+#include "core/text/line_file.h"
 #include "platform/folders.h"
 
 namespace pk {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/line_file.h"
-#include "core/safe_write.h"
+#include "core/text/line_file.h"
+#include "core/text/safe_write.h"
 
 namespace pk {
 namespace {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/address_book.h"
-#include "core/address_groups.h"
-#include "core/text.h"
+#include "core/book/address_book.h"
+#include "core/book/address_groups.h"
+#include "core/text/text.h"
 
 namespace pk {
 

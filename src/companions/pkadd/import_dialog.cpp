@@ -10,7 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "core/file_bounds.h"
+#include "core/card/file_bounds.h"
 #include "platform/ui_font.h"
 
 namespace pk {

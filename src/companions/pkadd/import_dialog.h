@@ -12,10 +12,10 @@
 #include <set>
 #include <vector>
 
-#include "core/address_groups.h"
-#include "core/contact_csv.h"
-#include "core/contact_file.h"
-#include "core/import_plan.h"
+#include "core/book/address_groups.h"
+#include "core/contacts/contact_csv.h"
+#include "core/contacts/contact_file.h"
+#include "core/contacts/import_plan.h"
 
 namespace pk {
 

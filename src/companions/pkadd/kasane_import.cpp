@@ -4,11 +4,11 @@
 #include <QMenu>
 
 #include "companions/pkadd/kasane_window.h"
-#include "core/book_contact.h"
-#include "core/contact_export.h"
-#include "core/line_file.h"
-#include "core/safe_write.h"
-#include "core/vcard.h"
+#include "core/contacts/book_contact.h"
+#include "core/contacts/contact_export.h"
+#include "core/contacts/vcard.h"
+#include "core/text/line_file.h"
+#include "core/text/safe_write.h"
 #include "platform/message_box.h"
 
 namespace pk {

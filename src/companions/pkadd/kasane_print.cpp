@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "companions/pkadd/kasane_window.h"
-#include "core/key_message.h"
-#include "core/line_file.h"
+#include "core/card/key_message.h"
+#include "core/text/line_file.h"
 #include "platform/folders.h"
 #include "platform/key_message_channel.h"
 #include "platform/message_box.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/address_book.h"
+#include "core/book/address_book.h"
 
 namespace pk {
 

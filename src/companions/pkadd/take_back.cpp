@@ -1,10 +1,10 @@
 #include <QLocalSocket>
 
 #include "companions/pkadd/kasane_window.h"
-#include "core/cp932.h"
-#include "core/key_message.h"
-#include "core/line_file.h"
-#include "core/send_data.h"
+#include "core/book/send_data.h"
+#include "core/card/key_message.h"
+#include "core/text/cp932.h"
+#include "core/text/line_file.h"
 #include "platform/key_message_channel.h"
 #include "platform/message_box.h"
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/line_file.h"
+#include "core/text/line_file.h"
 #include "hand_over.h"
 #include "layout/text_shaper.h"
 #include "picture_file.h"

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "core/stamp_tool_settings.h"
+#include "core/card/stamp_tool_settings.h"
 #include "stamp_mark.h"
 
 class QCheckBox;

@@ -1,8 +1,8 @@
 #include "hand_over.h"
 
-#include "core/cp932.h"
-#include "core/line_file.h"
-#include "core/safe_write.h"
+#include "core/text/cp932.h"
+#include "core/text/line_file.h"
+#include "core/text/safe_write.h"
 #include "platform/key_message_channel.h"
 
 namespace pk {

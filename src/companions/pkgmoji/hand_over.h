@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "core/stamp_tool_settings.h"
+#include "core/card/stamp_tool_settings.h"
 #include "platform/window_captions.h"
 
 namespace pk {

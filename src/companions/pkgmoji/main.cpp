@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
-#include "core/data_folder.h"
+#include "core/card/data_folder.h"
 #include "form_gmoji.h"
 #include "platform/face_catalogue.h"
 #include "platform/folders.h"

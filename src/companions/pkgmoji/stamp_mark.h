@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "core/stamp_tool_settings.h"
+#include "core/card/stamp_tool_settings.h"
 
 class QPainter;
 

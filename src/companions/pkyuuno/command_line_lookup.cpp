@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "core/postal_index.h"
-#include "core/postal_store.h"
+#include "core/postal/postal_index.h"
+#include "core/postal/postal_store.h"
 
 namespace pk {
 

@@ -2,9 +2,9 @@
 
 #include <QDir>
 
-#include "core/cp932.h"
-#include "core/key_message.h"
-#include "core/line_file.h"
+#include "core/card/key_message.h"
+#include "core/text/cp932.h"
+#include "core/text/line_file.h"
 #include "platform/key_message_channel.h"
 #include "platform/message_box.h"
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/postal_entry.h"
+#include "core/postal/postal_entry.h"
 
 namespace pk {
 

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
-#include "core/postal_csv.h"
-#include "core/safe_write.h"
+#include "core/postal/postal_csv.h"
+#include "core/text/safe_write.h"
 
 namespace pk {
 namespace {

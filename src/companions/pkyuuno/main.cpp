@@ -5,7 +5,7 @@
 
 #include "caller.h"
 #include "command_line_lookup.h"
-#include "core/data_folder.h"
+#include "core/card/data_folder.h"
 #include "platform/folders.h"
 #include "platform/program_information.h"
 #include "platform/ui_font.h"

@@ -1,6 +1,6 @@
 #include "result_model.h"
 
-#include "core/text.h"
+#include "core/text/text.h"
 
 namespace pk {
 namespace {

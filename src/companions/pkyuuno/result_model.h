@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-#include "core/postal_index.h"
+#include "core/postal/postal_index.h"
 
 namespace pk {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "caller.h"
-#include "core/postal_index.h"
-#include "core/postal_store.h"
+#include "core/postal/postal_index.h"
+#include "core/postal/postal_store.h"
 #include "result_model.h"
 
 class QLabel;
