@@ -41,14 +41,26 @@ queue_stands() {
 # The printer listens on its port.
 printer_answers() { (exec 3<>"/dev/tcp/127.0.0.1/$ipp_port") 2>/dev/null; }
 
+# The driverless printer's message bus answers.
+bus_answers() {
+  timeout 5 dbus-send --bus="unix:path=$ipp_state/bus" --print-reply --dest=org.freedesktop.DBus \
+    / org.freedesktop.DBus.GetId >/dev/null 2>&1
+}
+
 # --- The driverless printer ---
 # ippeveprinter cannot start without DNS-SD, which it reaches over the system's D-Bus; a bus of
 # its own, with no Avahi on it, lets it start and advertise nothing (-r off).
 start_driverless_printer() {
   mkdir -p "$ipp_spool" "$ipp_state"
   chmod 755 "$ipp_spool"
+  # The printer numbers its jobs from 1 again, so an earlier printer's jobs would be overwritten
+  # under their names: they are taken away.
+  find "$ipp_spool" -maxdepth 1 -type f -delete
   cp "$ipp_conf" "$ipp_state/printer.conf"
-  if [ ! -S "$ipp_state/bus" ]; then
+  # A bus that does not answer, such as the socket a machine started again still holds, is made
+  # anew.
+  if ! bus_answers; then
+    rm -f "$ipp_state/bus"
     dbus-daemon --session --address="unix:path=$ipp_state/bus" --fork --print-pid >"$ipp_state/bus.pid"
     for _ in $(seq 25); do
       [ -S "$ipp_state/bus" ] && break
@@ -67,6 +79,18 @@ start_driverless_printer() {
   return 1
 }
 
+# A queue made or a printer started in this run stands only once a job has gone through it to
+# the printer: one line of text, which the printer must keep within a minute and a half.
+reaches_the_printer() {
+  local title="pktovari-setup-$$"
+  printf 'pktovari\n' | lp -d pktovari-everywhere -t "$title" >/dev/null || return 1
+  for _ in $(seq 450); do
+    compgen -G "$ipp_spool/*$title*.urf" >/dev/null && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # A printer started with other papers is started anew, and its queue made again from it.
 if printer_answers && ! cmp -s "$ipp_conf" "$ipp_state/printer.conf"; then
   kill "$(cat "$ipp_state/printer.pid" 2>/dev/null)" 2>/dev/null || true
@@ -76,12 +100,31 @@ fi
 if ! command -v ippeveprinter >/dev/null; then
   echo "cups-real-queues.sh: ippeveprinter is missing (cups-ipp-utils)" >&2
   failed=1
-elif ! printer_answers && ! start_driverless_printer; then
-  echo "cups-real-queues.sh: ippeveprinter did not start; see $ipp_state/printer.log" >&2
-  failed=1
-elif ! queue_stands pktovari-everywhere "$ipp_uri"; then
-  # The explicit ipp:// address needs no DNS-SD lookup.
-  lpadmin -p pktovari-everywhere -v "$ipp_uri" -m everywhere -E || failed=1
+else
+  made=no
+  if ! printer_answers; then
+    made=yes
+    start_driverless_printer || failed=1
+  fi
+  if [ "$failed" -ne 0 ]; then
+    # A queue kept from an earlier start would take jobs that no printer receives.
+    lpadmin -x pktovari-everywhere 2>/dev/null || true
+    echo "cups-real-queues.sh: ippeveprinter did not start; see $ipp_state/printer.log" >&2
+  elif ! queue_stands pktovari-everywhere "$ipp_uri"; then
+    made=yes
+    # The explicit ipp:// address needs no DNS-SD lookup.
+    lpadmin -p pktovari-everywhere -v "$ipp_uri" -m everywhere -E || failed=1
+  fi
+  # A queue whose jobs never reach the printer is taken away, with what the print system and the
+  # printer said, so that the tests that print on it skip instead of waiting for each job.
+  if [ "$failed" -eq 0 ] && [ "$made" = yes ] && ! reaches_the_printer; then
+    echo "cups-real-queues.sh: a job did not reach the driverless printer; its queue is left out" >&2
+    lpstat -l -o -p pktovari-everywhere >&2 || true
+    tail -n 30 "$ipp_state/printer.log" >&2 || true
+    cancel -a pktovari-everywhere 2>/dev/null || true
+    lpadmin -x pktovari-everywhere 2>/dev/null || true
+    failed=1
+  fi
 fi
 
 # --- The inkjet ---

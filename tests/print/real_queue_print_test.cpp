@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
@@ -41,6 +42,15 @@ struct SpooledJob {
   QByteArray data;
 };
 
+// What the print system says of its queues and their jobs, for a job that never arrived.
+std::string PrintSystemState() {
+  QProcess lpstat;
+  lpstat.start(QStringLiteral("lpstat"),
+               {QStringLiteral("-l"), QStringLiteral("-o"), QStringLiteral("-p")});
+  lpstat.waitForFinished(10000);
+  return lpstat.readAll().toStdString();
+}
+
 // The first file that is new in the folder; no data after two minutes.
 SpooledJob NewJob(const QString& folder, const QString& pattern, const QStringList& before) {
   QElapsedTimer waited;
@@ -58,6 +68,8 @@ SpooledJob NewJob(const QString& folder, const QString& pattern, const QStringLi
     }
     QThread::msleep(200);
   }
+  ADD_FAILURE() << "no job reached " << folder.toStdString() << "; lpstat -l -o -p says:\n"
+                << PrintSystemState();
   return {};
 }
 
