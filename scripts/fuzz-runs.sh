@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+scripts/install-packages.sh clang-14 libclang-rt-14-dev
 cmake --preset fuzz
 cmake --build --preset fuzz
 fuzz/run.sh build-fuzz 10

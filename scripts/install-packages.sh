@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need; installs only what is
-# missing, so a prepared machine pays nothing.
+# Installs the Debian packages the build, the tests and the program need, and the further packages
+# named on its command line (what only a CI stage needs: its script names them); installs only
+# what is missing, so a prepared machine pays nothing.
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache clang-format dpkg-dev lintian
+  cmake ninja-build g++ pkg-config ccache clang-format
   qt6-base-dev qt6-svg-dev libgl-dev libharfbuzz-dev libfontconfig-dev libcups2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic fonts-ipafont-gothic fonts-ipafont-mincho
   fonts-ipamj-mincho
   xvfb xauth poppler-utils
   skkdic-extra xdotool dbus-x11 ibus ibus-mozc qt6-translations-l10n
-  clang-14 libclang-rt-14-dev clang-tidy-14
   cups cups-client cups-bsd printer-driver-cups-pdf cups-ipp-utils printer-driver-gutenprint
 )
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The fuzz build compiles with clang.
+scripts/install-packages.sh clang-14 libclang-rt-14-dev clang-tidy-14
 # clang-tidy reads each file as the build compiles it: the release build's compile commands
 # cover src/, tests/ and bench/; the fuzz targets are compiled only in the fuzz build.
 [ -f build/build.ninja ] || cmake --preset release >/dev/null
