@@ -54,8 +54,10 @@ start_driverless_printer() {
   mkdir -p "$ipp_spool" "$ipp_state"
   chmod 755 "$ipp_spool"
   # The printer numbers its jobs from 1 again, so an earlier printer's jobs would be overwritten
-  # under their names: they are taken away.
+  # under their names: they are taken away, and so are the jobs still queued for it, which
+  # would reach it ahead of the tests' own.
   find "$ipp_spool" -maxdepth 1 -type f -delete
+  cancel -a pktovari-everywhere 2>/dev/null || true
   cp "$ipp_conf" "$ipp_state/printer.conf"
   # A bus that does not answer, such as the socket a machine started again still holds, is made
   # anew.
