@@ -9,14 +9,14 @@
 #include <functional>
 #include <vector>
 
-#include "platform/face_catalogue.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/printers.h"
 #include "platform/processes.h"
-#include "platform/qt_text_shaper.h"
 #include "platform/services.h"
-#include "platform/ui_font.h"
+#include "platform/typesetting/face_catalogue.h"
+#include "platform/typesetting/qt_text_shaper.h"
+#include "platform/typesetting/ui_font.h"
 
 namespace pk::bench {
 

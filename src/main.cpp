@@ -2,15 +2,15 @@
 #include <QScreen>
 
 #include "app/form1.h"
-#include "platform/face_catalogue.h"
 #include "platform/folders.h"
 #include "platform/printers.h"
 #include "platform/processes.h"
 #include "platform/program_information.h"
-#include "platform/qt_text_shaper.h"
 #include "platform/qt_translation.h"
 #include "platform/termination_signals.h"
-#include "platform/ui_font.h"
+#include "platform/typesetting/face_catalogue.h"
+#include "platform/typesetting/qt_text_shaper.h"
+#include "platform/typesetting/ui_font.h"
 #include "platform/widgets/qt_message_box.h"
 
 namespace {

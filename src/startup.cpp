@@ -13,8 +13,8 @@
 #include "model/bounded_read.h"
 #include "model/handed_over.h"
 #include "model/qt_text.h"
-#include "platform/face_catalogue.h"
 #include "platform/folders.h"
+#include "platform/typesetting/face_catalogue.h"
 
 namespace pk {
 namespace {

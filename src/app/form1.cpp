@@ -13,7 +13,7 @@
 #include "link/send_to_address_book.h"
 #include "model/customer_barcodes.h"
 #include "model/qt_text.h"
-#include "platform/qt_text_shaper.h"
+#include "platform/typesetting/qt_text_shaper.h"
 #include "platform/widgets/screen_mm.h"
 #include "platform/window_captions.h"
 #include "print/batch_print.h"

@@ -4,7 +4,7 @@
 #include "layout/recording_surface.h"
 #include "model/card_print.h"
 #include "model/customer_barcodes.h"
-#include "platform/qt_text_shaper.h"
+#include "platform/typesetting/qt_text_shaper.h"
 
 namespace pk {
 

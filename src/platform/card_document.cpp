@@ -5,8 +5,8 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-#include "platform/qt_text_shaper.h"
 #include "platform/stamp_image.h"
+#include "platform/typesetting/qt_text_shaper.h"
 
 namespace pk {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/qt_text_shaper.h"
+#include "platform/typesetting/qt_text_shaper.h"
 
 namespace pk {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/qt_text_shaper.h"
+#include "platform/typesetting/qt_text_shaper.h"
 
 namespace pk {
 namespace {

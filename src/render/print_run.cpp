@@ -10,7 +10,7 @@
 #include "platform/folders.h"
 #include "platform/printer.h"
 #include "platform/printers.h"
-#include "platform/qt_text_shaper.h"
+#include "platform/typesetting/qt_text_shaper.h"
 #include "platform/window_captions.h"
 #include "render/json_output.h"
 #include "render/render_session.h"

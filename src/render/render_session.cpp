@@ -15,10 +15,10 @@
 #include "model/handed_over.h"
 #include "model/paper_choice.h"
 #include "model/stored_values.h"
-#include "platform/face_catalogue.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
-#include "platform/qt_text_shaper.h"
+#include "platform/typesetting/face_catalogue.h"
+#include "platform/typesetting/qt_text_shaper.h"
 #include "platform/window_captions.h"
 
 namespace pk {

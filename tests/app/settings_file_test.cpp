@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "app/form1.h"
-#include "platform/face_catalogue.h"
+#include "platform/typesetting/face_catalogue.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_services.h"
 #include "support/stored_lines.h"

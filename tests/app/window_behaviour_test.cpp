@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "platform/ui_font.h"
+#include "platform/typesetting/ui_font.h"
 #include "support/scripted_services.h"
 
 namespace pk {

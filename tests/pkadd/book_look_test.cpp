@@ -7,7 +7,7 @@
 #include <QTextLayout>
 
 #include "pkadd/book_world.h"
-#include "platform/ui_font.h"
+#include "platform/typesetting/ui_font.h"
 #include "platform/widgets/placeholder_colour.h"
 
 namespace pk {

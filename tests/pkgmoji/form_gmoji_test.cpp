@@ -17,9 +17,9 @@
 #include "core/text/cp932.h"
 #include "core/text/line_file.h"
 #include "hand_over.h"
-#include "platform/face_catalogue.h"
 #include "platform/key_message_channel.h"
 #include "platform/stamp_image.h"
+#include "platform/typesetting/face_catalogue.h"
 #include "support/scripted_services.h"
 #include "support/temp_folder.h"
 

@@ -8,9 +8,9 @@
 #include "form_gmoji.h"
 #include "layout/text_shaper.h"
 #include "picture_file.h"
-#include "platform/face_catalogue.h"
 #include "platform/stamp_image.h"
-#include "platform/typeface.h"
+#include "platform/typesetting/face_catalogue.h"
+#include "platform/typesetting/typeface.h"
 #include "support/temp_folder.h"
 
 namespace pk {

@@ -1,4 +1,4 @@
-#include "platform/face_catalogue.h"
+#include "platform/typesetting/face_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <QRectF>
 #include <set>
 
-#include "platform/qt_text_shaper.h"
+#include "platform/typesetting/qt_text_shaper.h"
 
 namespace pk {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt_text_shaper.h"
+#include "platform/typesetting/qt_text_shaper.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "platform/face_catalogue.h"
+#include "platform/typesetting/face_catalogue.h"
 
 namespace pk {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/text_shaping.h"
+#include "platform/typesetting/text_shaping.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/typeface.h"
+#include "platform/typesetting/typeface.h"
 
 namespace pk {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/typeface.h"
+#include "platform/typesetting/typeface.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "platform/face_catalogue.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/printers.h"
 #include "platform/processes.h"
-#include "platform/qt_text_shaper.h"
 #include "platform/services.h"
+#include "platform/typesetting/face_catalogue.h"
+#include "platform/typesetting/qt_text_shaper.h"
 #include "support/temp_folder.h"
 
 namespace pk {

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/card/file_bounds.h"
-#include "platform/ui_font.h"
+#include "platform/typesetting/ui_font.h"
 
 namespace pk {
 namespace {

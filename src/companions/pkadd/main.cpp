@@ -10,7 +10,7 @@
 #include "platform/processes.h"
 #include "platform/program_information.h"
 #include "platform/qt_translation.h"
-#include "platform/ui_font.h"
+#include "platform/typesetting/ui_font.h"
 #include "platform/widgets/qt_message_box.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "layout/text_shaper.h"
 #include "picture_file.h"
 #include "platform/message_box.h"
-#include "platform/typeface.h"
+#include "platform/typesetting/typeface.h"
 #include "stamp_preview.h"
 
 namespace pk {

@@ -5,10 +5,10 @@
 
 #include "core/card/data_folder.h"
 #include "form_gmoji.h"
-#include "platform/face_catalogue.h"
 #include "platform/folders.h"
 #include "platform/program_information.h"
-#include "platform/ui_font.h"
+#include "platform/typesetting/face_catalogue.h"
+#include "platform/typesetting/ui_font.h"
 #include "platform/widgets/qt_message_box.h"
 
 namespace {

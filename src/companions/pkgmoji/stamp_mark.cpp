@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "layout/text_shaper.h"
-#include "platform/text_shaping.h"
-#include "platform/typeface.h"
+#include "platform/typesetting/text_shaping.h"
+#include "platform/typesetting/typeface.h"
 
 namespace pk {
 namespace {

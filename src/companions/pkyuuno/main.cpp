@@ -8,7 +8,7 @@
 #include "core/card/data_folder.h"
 #include "platform/folders.h"
 #include "platform/program_information.h"
-#include "platform/ui_font.h"
+#include "platform/typesetting/ui_font.h"
 #include "platform/widgets/qt_message_box.h"
 #include "search_window.h"
 

@@ -1,4 +1,4 @@
-#include "platform/typeface.h"
+#include "platform/typesetting/typeface.h"
 
 #include <hb-ot.h>
 
@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/mapped_face.h"
+#include "platform/typesetting/mapped_face.h"
 
 namespace pk {
 namespace {

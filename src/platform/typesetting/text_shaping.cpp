@@ -1,12 +1,12 @@
-#include "platform/text_shaping.h"
+#include "platform/typesetting/text_shaping.h"
 
 #include <hb.h>
 
 #include <array>
 #include <memory>
 
-#include "platform/glyph_orientation.h"
-#include "platform/typeface.h"
+#include "platform/typesetting/glyph_orientation.h"
+#include "platform/typesetting/typeface.h"
 
 namespace pk {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/text_layer_font.h"
+#include "platform/typesetting/text_layer_font.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "platform/glyph_orientation.h"
+#include "platform/typesetting/glyph_orientation.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/text_layer_font.h"
+#include "platform/typesetting/text_layer_font.h"
 
 namespace pk {
 

@@ -1,4 +1,4 @@
-#include "platform/ui_font.h"
+#include "platform/typesetting/ui_font.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,8 +1,8 @@
-#include "platform/mapped_face.h"
+#include "platform/typesetting/mapped_face.h"
 
 #include <QByteArray>
 
-#include "platform/face_files.h"
+#include "platform/typesetting/face_files.h"
 
 namespace pk {
 namespace {

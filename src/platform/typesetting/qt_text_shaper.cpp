@@ -1,4 +1,4 @@
-#include "platform/qt_text_shaper.h"
+#include "platform/typesetting/qt_text_shaper.h"
 
 #include <QGlyphRun>
 #include <QList>
@@ -10,9 +10,9 @@
 #include <unordered_map>
 
 #include "layout/drawing_surface.h"
-#include "platform/face_catalogue.h"
-#include "platform/text_shaping.h"
-#include "platform/typeface.h"
+#include "platform/typesetting/face_catalogue.h"
+#include "platform/typesetting/text_shaping.h"
+#include "platform/typesetting/typeface.h"
 
 namespace pk {
 

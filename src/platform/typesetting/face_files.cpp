@@ -1,4 +1,4 @@
-#include "platform/face_files.h"
+#include "platform/typesetting/face_files.h"
 
 #include <fontconfig/fontconfig.h>
 #include <sys/stat.h>

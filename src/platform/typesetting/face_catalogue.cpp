@@ -1,4 +1,4 @@
-#include "platform/face_catalogue.h"
+#include "platform/typesetting/face_catalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "core/text/safe_write.h"
-#include "platform/face_files.h"
-#include "platform/typeface.h"
+#include "platform/typesetting/face_files.h"
+#include "platform/typesetting/typeface.h"
 
 namespace pk {
 namespace {
