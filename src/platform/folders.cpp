@@ -10,6 +10,11 @@ QString OwnSettingsFile() {
          QStringLiteral("/Pelkora/pktovari.conf");
 }
 
+QString CacheFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+         QStringLiteral("/pktovari");
+}
+
 QString PostalPackageFolder() {
   const QString named = qEnvironmentVariable("PKTOVARI_SKK_FOLDER");
   return named.isEmpty() ? QStringLiteral("/usr/share/skk") : named;

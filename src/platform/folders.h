@@ -23,6 +23,9 @@ class Folders {
 // fixed, has no place for.
 QString OwnSettingsFile();
 
+// The program's cache folder, ~/.cache/pktovari: what a start would otherwise build again.
+QString CacheFolder();
+
 // Where Debian's skkdic-extra puts Japan Post's postal-code list; PKTOVARI_SKK_FOLDER may name
 // another folder for a system that keeps it elsewhere.
 QString PostalPackageFolder();

@@ -1,13 +1,13 @@
 #include "platform/typesetting/face_catalogue.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QStandardPaths>
 #include <string_view>
 
+#include "core/text/bounded_file.h"
 #include "core/text/safe_write.h"
+#include "platform/folders.h"
 #include "platform/typesetting/face_files.h"
 #include "platform/typesetting/typeface.h"
 
@@ -15,7 +15,7 @@ namespace pk {
 namespace {
 
 // A kept list is a digest line and a few dozen names; anything larger is not one.
-constexpr qint64 kMaxKeptList = 64 * 1024;
+constexpr size_t kMaxKeptList = 64 * 1024;
 
 QStringList JapaneseFamilies() {
   QStringList families;
@@ -28,9 +28,9 @@ QStringList JapaneseFamilies() {
 // further line one of `families`.
 std::optional<QStringList> ReadKept(const QString& path, const QByteArray& digest,
                                     const QStringList& families) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxKeptList) return std::nullopt;
-  const QStringList lines = QString::fromUtf8(file.read(kMaxKeptList)).split(u'\n');
+  const BoundedFile file = ReadBoundedFile(path.toStdString(), kMaxKeptList);
+  if (file.state != BoundedFileState::Read) return std::nullopt;
+  const QStringList lines = QString::fromStdString(file.bytes).split(u'\n');
   if (lines.value(0) != QString::fromLatin1(digest) || lines.last() != QString())
     return std::nullopt;
   QStringList faces = lines.mid(1, lines.size() - 2);
@@ -54,8 +54,7 @@ QStringList WithVerticalForms(const QStringList& families) {
 SystemFaceCatalogue::SystemFaceCatalogue(QString keptList) : keptList_(std::move(keptList)) {}
 
 QString SystemFaceCatalogue::DefaultKeptList() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-         QStringLiteral("/pktovari/vertical-faces");
+  return CacheFolder() + QStringLiteral("/vertical-faces");
 }
 
 QStringList SystemFaceCatalogue::VerticalFaces() {

@@ -6,7 +6,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QMutex>
-#include <QStandardPaths>
 #include <algorithm>
 #include <map>
 #include <string_view>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "core/text/safe_write.h"
+#include "platform/folders.h"
 
 namespace pk {
 namespace {
@@ -240,8 +240,7 @@ bool Installed(int id, const QString& family) {
 // install as the face it should be is built again.
 int InstallFont(const QRawFont& outlines, hb_face_t* face, const QString& family, TextLayer layer,
                 const QString& name) {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                         QStringLiteral("/pktovari/text-layer");
+  const QString folder = CacheFolder() + QStringLiteral("/text-layer");
   const QString file = folder + u'/' + name + QStringLiteral(".ttf");
   if (QFileInfo::exists(file)) {
     const int id = QFontDatabase::addApplicationFont(file);
