@@ -75,5 +75,49 @@ TEST(KilledImport, LeavesEveryRecordOrNoneAndNoTemporaryAfterTheNextStart) {
   }
 }
 
+// Two copies of the address book on one book, as a user has who starts it twice: a second start
+// while the first imports leaves the import alone, and two imports at once, into one group, both
+// arrive whole. Each import runs in a process of its own; what it says is its exit status.
+TEST(KilledImport, ASecondCopyLeavesAnImportInProgressWhole) {
+  constexpr size_t kEach = 3000;
+  std::vector<BookRecord> records(kEach);
+  for (size_t k = 0; k < kEach; ++k)
+    records[k].address.Text1[4] = U"宛先" + FromUtf8(std::to_string(k));
+  TempFolder temp;
+  const fs::path book = temp.path() / "book";
+  ASSERT_TRUE(BookStore(book).LoadGroups());
+  const auto startImport = [&] {
+    const pid_t child = fork();
+    if (child == 0) {
+      BookStore store(book);
+      _exit(store.LoadGroups() && store.ImportRecords(1, {}, records) ? 0 : 1);
+    }
+    return child;
+  };
+  const auto succeeded = [](pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  };
+
+  const pid_t first = startImport();
+  ASSERT_GE(first, 0);
+  // The second copy starts while the first has records written but not yet in their group.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (FilesUnder(book / "Add_Data") < kEach / 2 && std::chrono::steady_clock::now() < deadline) {
+  }
+  BookStore second(book);
+  ASSERT_TRUE(second.LoadGroups());
+  EXPECT_TRUE(succeeded(first));
+  EXPECT_EQ(ListGroupFiles(book / "Add_Data" / "Gro1").size(), kEach);
+
+  const pid_t a = startImport(), b = startImport();
+  ASSERT_GE(a, 0);
+  ASSERT_GE(b, 0);
+  EXPECT_TRUE(succeeded(a));
+  EXPECT_TRUE(succeeded(b));
+  EXPECT_EQ(ListGroupFiles(book / "Add_Data" / "Gro1").size(), 3 * kEach);
+}
+
 }  // namespace
 }  // namespace pk

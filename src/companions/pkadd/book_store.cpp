@@ -1,8 +1,12 @@
 #include "companions/pkadd/book_store.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
+#include "core/text/damaged_file.h"
 #include "core/text/line_file.h"
 #include "core/text/safe_write.h"
 
@@ -19,11 +23,21 @@ bool IsRecordFile(const fs::path& path) {
   return fs::is_regular_file(fs::symlink_status(path, error));
 }
 
-// The folder an import writes its records into before they go into their group, and its journal:
-// the group's number, the name of a group made for the import (empty for none), then the names
-// of the records. The journal is written once every record is whole.
-fs::path StagingFolder(const fs::path& root) {
-  return root / "Add_Data" / ".pk-import";
+// An import writes its records into a staging folder of its own beside the groups before they
+// go into their group, and its journal: the group's number, the name of a group made for the
+// import (empty for none), then the names of the records. The journal is written once every
+// record is whole.
+constexpr std::string_view kStagingPrefix = ".pk-import";
+
+std::optional<fs::path> NewStagingFolder(const fs::path& root) {
+  std::string folder = (root / "Add_Data" / (std::string(kStagingPrefix) + "-XXXXXX")).string();
+  if (!::mkdtemp(folder.data())) return std::nullopt;
+  return fs::path(folder);
+}
+bool IsStagingFolder(const fs::directory_entry& entry) {
+  std::error_code error;
+  return entry.path().filename().string().starts_with(kStagingPrefix) &&
+         entry.is_directory(error) && !entry.is_symlink(error);
 }
 fs::path JournalOf(const fs::path& staging) {
   return staging / "journal";
@@ -37,16 +51,21 @@ bool IsOurTemporary(const fs::path& path) {
 
 }  // namespace
 
-BookStore::BookStore(fs::path addressBookFolder) : root_(std::move(addressBookFolder)) {}
+BookStore::BookStore(fs::path addressBookFolder)
+    : root_(std::move(addressBookFolder)), lock_(root_ / "Add_Data" / ".kasane-in-use") {}
 
 bool BookStore::LoadGroups() {
-  RecoverImport();
-  ClearStrayTemporaries();
+  std::error_code error;
+  fs::create_directories(root_ / "Add_Data", error);
+  if (lock_.TakeAlone()) {
+    RecoverImports();
+    ClearStrayTemporaries();
+    lock_.Share();
+  }
   if (const auto lines = ReadLines(GroupListFile(root_))) {
     groups_ = ParseGroupList(*lines);
     if (!groups_.empty()) return true;
   }
-  std::error_code error;
   fs::create_directories(FolderOf(1), error);
   groups_ = {{1, U"グループ1"}};
   return WriteLines(GroupListFile(root_), GroupListLines(groups_));
@@ -165,13 +184,13 @@ std::optional<Text> BookStore::MoveUnreadable(int from, const Text& file, int to
 
 std::optional<int> BookStore::ImportRecords(int group, const Text& newGroupName,
                                             const std::vector<BookRecord>& records) {
+  // A store that never loaded the groups holds the book as well while it imports.
+  lock_.Share();
   const bool newGroup = group == 0;
   if (newGroup) group = FreeGroupNumber(root_, groups_);
   if (group == 0) return std::nullopt;
-  const fs::path staging = StagingFolder(root_);
-  std::error_code error;
-  fs::remove_all(staging, error);
-  if (!fs::create_directories(staging, error)) return std::nullopt;
+  const auto staging = NewStagingFolder(root_);
+  if (!staging) return std::nullopt;
   std::vector<std::pair<fs::path, std::string>> files;
   std::vector<Text> journal = {FromUtf8(std::to_string(group)), newGroup ? newGroupName : Text()};
   Text name = NewRecordName(ListGroupFiles(FolderOf(group)));
@@ -180,27 +199,30 @@ std::optional<int> BookStore::ImportRecords(int group, const Text& newGroupName,
     journal.push_back(name);
     name = NewRecordName({name});
   }
-  if (!WriteNewFilesSafely(staging, files) || !WriteLines(JournalOf(staging), journal)) {
-    fs::remove_all(staging, error);
+  std::error_code error;
+  if (!WriteNewFilesSafely(*staging, files) || !WriteLines(JournalOf(*staging), journal)) {
+    fs::remove_all(*staging, error);
     return std::nullopt;
   }
   Step step;
   if (newGroup) Remember(step, GroupListFile(root_));
+  std::vector<fs::path> placed;
+  const bool finished = FinishImport(*staging, journal, placed);
   // The files are new: undoing the import removes them.
-  for (size_t k = 2; k < journal.size(); ++k)
-    step.push_back({FolderOf(group) / ToUtf8(journal[k]), std::nullopt});
-  if (!FinishImport(journal)) {
+  for (const fs::path& path : placed) step.push_back({path, std::nullopt});
+  if (!finished) {
     Restore(step);
     // A group made for the import goes with it; its folder is removed only when empty.
     if (newGroup) fs::remove(FolderOf(group), error);
-    fs::remove_all(staging, error);
+    fs::remove_all(*staging, error);
     return std::nullopt;
   }
   Commit(std::move(step));
   return group;
 }
 
-bool BookStore::FinishImport(const std::vector<Text>& journal) {
+bool BookStore::FinishImport(const fs::path& staging, const std::vector<Text>& journal,
+                             std::vector<fs::path>& placed) {
   if (journal.size() < 2) return false;
   const int group = std::atoi(ToUtf8(journal[0]).c_str());
   if (group <= 0) return false;
@@ -215,27 +237,44 @@ bool BookStore::FinishImport(const std::vector<Text>& journal) {
     Step ignored;
     if (!WriteGroups(ignored, groups)) return false;
   }
-  const fs::path staging = StagingFolder(root_);
+  // The next name free in the group, found only once a journal's name is taken there.
+  Text spare;
   for (size_t k = 2; k < journal.size(); ++k) {
-    const std::string name = ToUtf8(journal[k]);
+    const fs::path source = staging / ToUtf8(journal[k]);
     // A record moved before the cut stands in the group already.
-    if (!fs::exists(staging / name, error)) continue;
-    if (fs::exists(folder / name, error)) return false;
-    fs::rename(staging / name, folder / name, error);
-    if (error) return false;
+    if (!fs::exists(source, error)) continue;
+    Text name = journal[k];
+    int moved = RenameWithoutReplacing(source, folder / ToUtf8(name));
+    for (int attempt = 0; moved == EEXIST && attempt < 100; ++attempt) {
+      name = spare.empty() ? NewRecordName(ListGroupFiles(folder)) : spare;
+      moved = RenameWithoutReplacing(source, folder / ToUtf8(name));
+      spare = moved == EEXIST ? Text() : NewRecordName({name});
+    }
+    if (moved != 0) return false;
+    placed.push_back(folder / ToUtf8(name));
   }
   fs::remove_all(staging, error);
   return true;
 }
 
-void BookStore::RecoverImport() {
-  const fs::path staging = StagingFolder(root_);
+void BookStore::RecoverImports() {
   std::error_code error;
-  if (!fs::exists(staging, error)) return;
+  std::vector<fs::path> cutOff;
+  for (fs::directory_iterator entry(root_ / "Add_Data", error), end; !error && entry != end;
+       entry.increment(error))
+    if (IsStagingFolder(*entry)) cutOff.push_back(entry->path());
+  if (cutOff.empty()) return;
   if (const auto lines = ReadLines(GroupListFile(root_))) groups_ = ParseGroupList(*lines);
-  // Without its journal the import had not written every record: nothing of it reached a group.
-  const auto journal = ReadLines(JournalOf(staging));
-  if (!journal || !FinishImport(*journal)) fs::remove_all(staging, error);
+  for (const fs::path& staging : cutOff) {
+    // Without its journal the import had not written every record: nothing of it reached a
+    // group. With it, every record is whole; one that cannot be moved now waits for a later start.
+    const auto journal = ReadLines(JournalOf(staging));
+    std::vector<fs::path> placed;
+    if (!journal)
+      fs::remove_all(staging, error);
+    else
+      FinishImport(staging, *journal, placed);
+  }
 }
 
 void BookStore::ClearStrayTemporaries() const {
@@ -243,7 +282,8 @@ void BookStore::ClearStrayTemporaries() const {
   std::vector<fs::path> folders = {root_, root_ / "Add_Data"};
   for (fs::directory_iterator entry(root_ / "Add_Data", error), end; !error && entry != end;
        entry.increment(error))
-    if (entry->is_directory(error) && !entry->is_symlink(error)) folders.push_back(entry->path());
+    if (entry->is_directory(error) && !entry->is_symlink(error) && !IsStagingFolder(*entry))
+      folders.push_back(entry->path());
   for (const fs::path& folder : folders)
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error))

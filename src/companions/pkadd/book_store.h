@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "companions/pkadd/book_lock.h"
 #include "core/book/address_book.h"
 #include "core/book/address_groups.h"
 #include "core/text/text.h"
@@ -24,9 +25,10 @@ class BookStore {
   explicit BookStore(std::filesystem::path addressBookFolder);
 
   const std::vector<AddressGroup>& Groups() const { return groups_; }
-  // Reads the group list; a book without one starts with a single group. An import cut off by a
-  // crash or a kill is finished first, or taken back when its records were not all written, and
-  // the temporary files our own writes left behind are removed.
+  // Reads the group list; a book without one starts with a single group. When no other copy runs
+  // on the book, an import cut off by a crash or a kill is finished first, or taken back when its
+  // records were not all written, and the temporary files our own writes left behind are
+  // removed.
   bool LoadGroups();
   std::filesystem::path FolderOf(int group) const;
   std::vector<BookEntry> LoadGroup(int group) const;
@@ -48,9 +50,10 @@ class BookStore {
 
   // Writes the records as new files of the group, or of a new group of `newGroupName` when
   // `group` is 0, as one step: when any file cannot be written, everything written is taken
-  // back. The records are written whole into a staging folder first, with a journal naming their
-  // group, and only then moved into the group, so a kill leaves all of them or none once the next
-  // start has finished the move. The group written to.
+  // back. The records are written whole into a staging folder of the import's own first, with a
+  // journal naming their group, and only then moved into the group, so a kill leaves all of them
+  // or none once the next start has finished the move. A record whose name another copy took
+  // meanwhile gets a free one. The group written to.
   std::optional<int> ImportRecords(int group, const Text& newGroupName,
                                    const std::vector<BookRecord>& records);
 
@@ -69,14 +72,17 @@ class BookStore {
   bool WriteGroups(Step& step, const std::vector<AddressGroup>& groups);
   bool Delete(Step& step, const std::filesystem::path& path);
   void Commit(Step step);
-  // Moves the staged records of the journal into their group; false when one could not be moved.
-  bool FinishImport(const std::vector<Text>& journal);
-  void RecoverImport();
+  // Moves the staged records of the journal into their group, noting each record's path there;
+  // false when one could not be moved.
+  bool FinishImport(const std::filesystem::path& staging, const std::vector<Text>& journal,
+                    std::vector<std::filesystem::path>& placed);
+  void RecoverImports();
   void ClearStrayTemporaries() const;
   // Puts back what the step changed, last change first.
   bool Restore(const Step& step);
 
   std::filesystem::path root_;
+  BookLock lock_;
   std::vector<AddressGroup> groups_;
   std::vector<Step> steps_;
 };

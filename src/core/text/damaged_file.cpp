@@ -11,9 +11,9 @@ namespace {
 
 constexpr int kSuffixes = 100;
 
-// Renames without replacing a file of the new name; where the file system cannot promise that,
-// a name seen free just before is taken. 0, EEXIST when the name is taken, or another error.
-int RenameToFreeName(const std::filesystem::path& from, const std::filesystem::path& to) {
+}  // namespace
+
+int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
   if (errno != EINVAL && errno != ENOSYS) return errno;
   std::error_code error;
@@ -23,13 +23,11 @@ int RenameToFreeName(const std::filesystem::path& from, const std::filesystem::p
   return error.value();
 }
 
-}  // namespace
-
 std::optional<std::filesystem::path> SetAsideDamaged(const std::filesystem::path& path) {
   for (int k = 1; k <= kSuffixes; ++k) {
     std::filesystem::path aside = path;
     aside += k == 1 ? std::string(".damaged") : ".damaged" + std::to_string(k);
-    const int error = RenameToFreeName(path, aside);
+    const int error = RenameWithoutReplacing(path, aside);
     if (error == 0) return aside;
     if (error != EEXIST) return std::nullopt;
   }

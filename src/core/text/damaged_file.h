@@ -11,4 +11,8 @@ namespace pk {
 // when the file could not be renamed.
 std::optional<std::filesystem::path> SetAsideDamaged(const std::filesystem::path& path);
 
+// Renames without replacing a file of the new name; where the file system cannot promise that,
+// a name seen free just before is taken. 0, EEXIST when the name is taken, or another error.
+int RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
 }  // namespace pk
