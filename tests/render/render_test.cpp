@@ -225,8 +225,8 @@ TEST_F(Render, TheTextLayerFacesAreKeptAndRebuiltWhenDamaged) {
     if (built.empty()) built = files();
     EXPECT_EQ(files(), built) << round;
   }
-  // The reading-back face and the mute one the vertical columns are drawn with, for the one
-  // typeface the card uses.
+  // The mute face the vertical columns are drawn with and the unseen one their text is set in,
+  // for the one typeface the card uses.
   EXPECT_EQ(built.size(), 2u);
 }
 

@@ -149,12 +149,18 @@ void QtTextShaper::Draw(QPainter& painter, TextView face, double points, double 
   painter.scale(1 / devicePerMm, 1 / devicePerMm);
   if (mode == TextLayerMode::Picture) {
     DrawGlyphs(painter, typeface->AtPixelSize(em), shaped, scale);
-  } else if (!vertical || line.size() == 1 || mode == TextLayerMode::GlyphByGlyph) {
+  } else if (!vertical || mode == TextLayerMode::GlyphByGlyph) {
     DrawGlyphs(painter, typeface->ForDocumentAtPixelSize(em, TextLayer::ReadsBack), shaped, scale);
+  } else if (line.size() == 1) {
+    // A lone character reads back from glyphs that draw nothing, set where the seen one stands,
+    // so that a vertical card embeds its face's outlines once, in the mute face.
+    DrawGlyphs(painter, typeface->ForDocumentAtPixelSize(em, TextLayer::Mute), shaped, scale);
+    DrawGlyphs(painter, typeface->ForDocumentAtPixelSize(em, TextLayer::Unseen), shaped, scale);
   } else {
     // A PDF cannot tell that upright glyphs stand one below the other, so a column's glyphs add
-    // nothing to its text; the text goes down the column as a line, out of sight, its wide
-    // spaces narrow so that a reader of the PDF keeps the words of a name on one line.
+    // nothing to its text; the text goes down the column as a line of glyphs that draw nothing,
+    // also clipped away, its wide spaces narrow so that a reader of the PDF keeps the words of a
+    // name on one line.
     DrawGlyphs(painter, typeface->ForDocumentAtPixelSize(em, TextLayer::Mute), shaped, scale);
     Text read(line);
     std::replace(read.begin(), read.end(), U'\u3000', U' ');
@@ -162,7 +168,7 @@ void QtTextShaper::Draw(QPainter& painter, TextView face, double points, double 
     painter.setClipRect(QRectF(0, -2 * across, 0.01, 0.01));
     painter.rotate(90);
     painter.translate(0, -across / 2);
-    DrawGlyphs(painter, typeface->ForDocumentAtPixelSize(em, TextLayer::ReadsBack),
+    DrawGlyphs(painter, typeface->ForDocumentAtPixelSize(em, TextLayer::Unseen),
                cache_->Shaped(*typeface, face.substr(1), read), scale);
   }
   painter.restore();

@@ -27,6 +27,15 @@ constexpr const char* kTables[] = {
     "avar", "cvar", "cvt ", "fpgm", "fvar", "gasp", "glyf", "gvar", "hdmx", "head", "hhea", "hmtx",
     "kern", "loca", "maxp", "meta", "post", "prep", "sbix", "vhea", "vmtx"};
 
+// The tables that hold a face's outlines or what hints and colours them.
+bool HoldsOutlines(std::string_view tag) {
+  static constexpr std::string_view kOutlineTables[] = {
+      "CBDT", "CBLC", "CFF ", "CFF2", "COLR", "CPAL", "EBDT", "EBLC", "EBSC", "LTSH", "SVG ",
+      "VDMX", "cvar", "cvt ", "fpgm", "glyf", "gvar", "hdmx", "loca", "prep", "sbix"};
+  return std::find(std::begin(kOutlineTables), std::end(kOutlineTables), tag) !=
+         std::end(kOutlineTables);
+}
+
 // CJK Radicals Supplement, Kangxi Radicals and CJK Strokes: characters that faces commonly draw
 // with an ideograph's glyph.
 bool IsRadicalOrStroke(hb_codepoint_t c) {
@@ -157,6 +166,23 @@ QByteArray NameTable(const QByteArray& original, const QString& family) {
   return table + strings;
 }
 
+// Every glyph of the face left empty: a glyph table of nothing to draw, locations in the head's
+// own format all pointing at its start, and a TrueType profile for a face whose outlines were CFF.
+void EmptyOutlines(std::map<QByteArray, QByteArray>& tables) {
+  const uint32_t glyphs = Get16(tables["maxp"], 4);
+  const bool longOffsets = Get16(tables["head"], 50) == 1;
+  tables["loca"] = QByteArray(qsizetype(glyphs + 1) * (longOffsets ? 4 : 2), '\0');
+  // Some readers refuse a table of no bytes.
+  tables["glyf"] = QByteArray(4, '\0');
+  if (Get16(tables["maxp"], 0) >= 1) return;
+  QByteArray profile;
+  Put32(profile, 0x00010000);
+  Put16(profile, glyphs);
+  // Points, contours, composite points and contours, then the zones: one, no twilight zone.
+  for (int field = 0; field < 13; ++field) Put16(profile, field == 4 ? 1 : 0);
+  tables["maxp"] = profile;
+}
+
 qsizetype Padded(qsizetype size) {
   return (size + 3) & ~qsizetype(3);
 }
@@ -203,10 +229,12 @@ QByteArray TextLayerFontData(const QRawFont& outlines, hb_face_t* face, const QS
                              TextLayer layer) {
   std::map<QByteArray, QByteArray> tables;
   for (const char* tag : kTables) {
+    if (layer == TextLayer::Unseen && HoldsOutlines(tag)) continue;
     QByteArray table = outlines.fontTable(tag);
     if (!table.isEmpty()) tables.emplace(QByteArray(tag), std::move(table));
   }
   if (!tables.contains("head") || !tables.contains("maxp")) return {};
+  if (layer == TextLayer::Unseen) EmptyOutlines(tables);
   tables["cmap"] = CharacterMap(face, layer);
   tables["name"] = NameTable(outlines.fontTable("name"), family);
   return FontFile(std::move(tables));

@@ -17,6 +17,10 @@ enum class TextLayer {
   ReadsBack,
   // No character at all: glyphs drawn with it add nothing to the text layer.
   Mute,
+  // The characters of `ReadsBack` over glyphs with no outlines: text that reads back and is never
+  // seen, set under glyphs drawn with `Mute`. It keeps no outline, so a document that embeds it
+  // beside the mute face does not carry the glyphs twice.
+  Unseen,
 };
 
 // The face's tables as one font file, with the character map `layer` asks for and with `family`
