@@ -32,7 +32,9 @@ struct QtTextShaper::Cache {
 
 namespace {
 
-constexpr size_t kMaxShapedTexts = 4096;
+// A card shapes fewer than ten texts, a vertical one each line twice; a batch's cards share few,
+// so a few dozen cards' worth is kept and no more.
+constexpr size_t kMaxShapedTexts = 512;
 
 QString FamilyOf(TextView face) {
   if (IsVerticalFace(face)) face.remove_prefix(1);
