@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStandardPaths>
-#include <algorithm>
-#include <cmath>
 
 #include "core/barcode/customer_barcode.h"
 #include "core/text/cp932.h"
+#include "support/barcode_reading.h"
 #include "support/render_process.h"
 #include "support/temp_folder.h"
 
@@ -96,139 +93,22 @@ class CustomerBarcodePrint : public testing::Test {
   TempFolder temp;
 };
 
-struct Box {
-  double x, y, width, height;
-};
-
 Box BoxOf(const QJsonObject& line) {
   return {line[QStringLiteral("x")].toDouble(), line[QStringLiteral("y")].toDouble(),
           line[QStringLiteral("width")].toDouble(), line[QStringLiteral("height")].toDouble()};
 }
 
-bool Dark(const QImage& image, int x, int y) {
-  return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
-         qGray(image.pixel(x, y)) < 128;
-}
-
-// Dark pixels in the band `clear` mm wide around the box, `pixelsPerMm` a millimetre.
-int DarkAround(const QImage& image, const Box& box, double pixelsPerMm, double clear) {
-  const auto px = [&](double mm) { return static_cast<int>(std::lround(mm * pixelsPerMm)); };
-  const double slack = 0.15;  // the bars' own anti-aliased edges
-  int dark = 0;
-  for (int y = px(box.y - clear); y <= px(box.y + box.height + clear); ++y) {
-    for (int x = px(box.x - clear); x <= px(box.x + box.width + clear); ++x) {
-      const bool inside = x >= px(box.x - slack) && x <= px(box.x + box.width + slack) &&
-                          y >= px(box.y - slack) && y <= px(box.y + box.height + slack);
-      if (!inside && Dark(image, x, y)) ++dark;
-    }
-  }
-  return dark;
-}
-
-// What a reader of the page finds in the region: the bars in reading order with their measured
-// sizes. A barcode across the card lies across its image; one standing down the card is read
-// from the top, its bars' tops to the right. The printer's page of vertical writing lies turned a
-// quarter: there a barcode across the card is read from the page's bottom upwards, its tops
-// towards the page's left, and one standing down the card lies across the page.
-enum class Lying { Across, Up, Down };
-
 Lying LyingOf(const QJsonObject& barcode, bool turnedPage) {
-  const bool down = barcode[QStringLiteral("run")].toString() == QStringLiteral("down");
-  if (turnedPage) return down ? Lying::Across : Lying::Up;
-  return down ? Lying::Down : Lying::Across;
+  return LyingOn(barcode[QStringLiteral("run")].toString() == QStringLiteral("down"), turnedPage);
 }
 
-struct Reading {
-  std::vector<Bar> bars;
-  double barWidth = 0, pitch = 0, longBar = 0;  // millimetres
-};
-
-Reading ReadBars(const QImage& image, const Box& region, double pixelsPerMm, Lying lying) {
-  const auto px = [&](double mm) { return static_cast<int>(std::lround(mm * pixelsPerMm)); };
-  // u runs along the reading, v along a bar from its top.
-  const bool across = lying == Lying::Across;
-  const int u_count = px(across ? region.width : region.height);
-  const int v_count = px(across ? region.height : region.width);
-  const auto dark = [&](int u, int v) {
-    switch (lying) {
-      case Lying::Up:
-        return Dark(image, px(region.x) + v, px(region.y + region.height) - u);
-      case Lying::Down:
-        return Dark(image, px(region.x + region.width) - v, px(region.y) + u);
-      case Lying::Across:
-        break;
-    }
-    return Dark(image, px(region.x) + u, px(region.y) + v);
-  };
-  struct Found {
-    int start, end, top, bottom;
-  };
-  std::vector<Found> found;
-  for (int u = 0; u < u_count; ++u) {
-    int top = -1, bottom = -1;
-    for (int v = 0; v < v_count; ++v) {
-      if (!dark(u, v)) continue;
-      if (top < 0) top = v;
-      bottom = v;
-    }
-    if (top < 0) continue;
-    if (!found.empty() && found.back().end == u - 1) {
-      Found& bar = found.back();
-      bar.end = u;
-      bar.top = std::min(bar.top, top);
-      bar.bottom = std::max(bar.bottom, bottom);
-    } else {
-      found.push_back({u, u, top, bottom});
-    }
-  }
-  Reading reading;
-  if (found.size() < 2) return reading;
-  int top = v_count, bottom = 0;
-  double widths = 0;
-  for (const Found& bar : found) {
-    top = std::min(top, bar.top);
-    bottom = std::max(bottom, bar.bottom);
-    widths += bar.end - bar.start + 1;
-  }
-  const double height = bottom - top + 1;
-  for (const Found& bar : found) {
-    const bool up = bar.top - top < height * 0.15;
-    const bool down = bottom - bar.bottom < height * 0.15;
-    reading.bars.push_back(up && down ? Bar::Long
-                           : up       ? Bar::Ascender
-                           : down     ? Bar::Descender
-                                      : Bar::Timing);
-  }
-  reading.barWidth = widths / static_cast<double>(found.size()) / pixelsPerMm;
-  reading.pitch = static_cast<double>(found.back().start - found.front().start) /
-                  static_cast<double>(found.size() - 1) / pixelsPerMm;
-  reading.longBar = height / pixelsPerMm;
-  return reading;
-}
-
-// Renders page `page` of a PDF at 600 dots an inch and reads the barcode in `box` back bar by bar:
-// the code it gives, at the size and with the clear margin the manual asks for.
+// Renders page `page` of a PDF at 600 dots an inch and reads the barcode the JSON line places
+// there back bar by bar: the JSON's code, at the size and with the clear margin the manual asks
+// for.
 void ExpectReadsBack(const QString& pdf, int page, const QJsonObject& barcode, bool turnedPage,
                      const QString& png) {
-  const QString number = QString::number(page);
-  ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
-                              {"-r", "600", "-gray", "-png", "-singlefile", "-f", number, "-l",
-                               number, pdf, png.chopped(4)}),
-            0);
-  const QImage image(png);
-  ASSERT_FALSE(image.isNull());
-  const double per_mm = 600 / 25.4;
-  const Box box = BoxOf(barcode);
-  const Box region{box.x - 1, box.y - 1, box.width + 2, box.height + 2};
-  const Reading reading = ReadBars(image, region, per_mm, LyingOf(barcode, turnedPage));
-  EXPECT_EQ(BarcodeText(ReadBarcodeBars(reading.bars)),
-            barcode[QStringLiteral("code")].toString().toStdString());
-  // 10 points: bars 0.5 to 0.7 mm wide at a pitch of 0.95 to 1.3 mm, the long bar 3.4 to 3.6;
-  // the long bar is drawn 3.6 mm, which the raster's edges may widen by a pixel.
-  EXPECT_NEAR(reading.barWidth, 0.6, 0.1);
-  EXPECT_NEAR(reading.pitch, 1.2, 0.05);
-  EXPECT_NEAR(reading.longBar, 3.5, 0.1 + 1 / per_mm);
-  EXPECT_EQ(DarkAround(image, box, per_mm, 2), 0);
+  ExpectReadsBackAt600(PdfPageAt600(pdf, page, png), BoxOf(barcode), LyingOf(barcode, turnedPage),
+                       barcode[QStringLiteral("code")].toString().toStdString());
 }
 
 // The printed PDF of the postcard and the long No. 3 envelope in each writing direction, read
