@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/typesetting/glyph_orientation.h"
-#include "platform/typesetting/typeface.h"
+#include "platform/typesetting/shaping_face.h"
 
 namespace pk {
 namespace {
@@ -19,7 +19,7 @@ constexpr std::array<hb_feature_t, 2> kVerticalForms{{
     {HB_TAG('v', 'r', 't', '2'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
 }};
 
-Buffer Shape(const Typeface& typeface, TextView text, hb_direction_t direction) {
+Buffer Shape(const ShapingFace& typeface, TextView text, hb_direction_t direction) {
   Buffer buffer(hb_buffer_create(), &hb_buffer_destroy);
   hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const uint32_t*>(text.data()),
                       static_cast<int>(text.size()), 0, static_cast<int>(text.size()));
@@ -34,7 +34,7 @@ Buffer Shape(const Typeface& typeface, TextView text, hb_direction_t direction) 
 
 }  // namespace
 
-ShapedText ShapeColumn(const Typeface& typeface, TextView text) {
+ShapedText ShapeColumn(const ShapingFace& typeface, TextView text) {
   const Buffer buffer = Shape(typeface, text, HB_DIRECTION_TTB);
   unsigned count = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
@@ -64,7 +64,7 @@ ShapedText ShapeColumn(const Typeface& typeface, TextView text) {
   return shaped;
 }
 
-ShapedText ShapeLine(const Typeface& typeface, TextView text) {
+ShapedText ShapeLine(const ShapingFace& typeface, TextView text) {
   const Buffer buffer = Shape(typeface, text, HB_DIRECTION_LTR);
   unsigned count = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);

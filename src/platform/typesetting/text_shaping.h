@@ -7,7 +7,7 @@
 
 namespace pk {
 
-class Typeface;
+class ShapingFace;
 
 // One glyph of a shaped text, its origin in font units from the text's start, y downwards.
 struct ShapedGlyph {
@@ -26,9 +26,9 @@ struct ShapedText {
 
 // A column read top to bottom with the face's vertical forms; glyph positions are relative to
 // the top of the column's centre line.
-ShapedText ShapeColumn(const Typeface& typeface, TextView text);
+ShapedText ShapeColumn(const ShapingFace& typeface, TextView text);
 
 // A line read left to right; glyph positions are relative to its top-left corner.
-ShapedText ShapeLine(const Typeface& typeface, TextView text);
+ShapedText ShapeLine(const ShapingFace& typeface, TextView text);
 
 }  // namespace pk

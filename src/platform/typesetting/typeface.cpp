@@ -52,28 +52,16 @@ std::unique_ptr<Typeface> Typeface::Open(const QString& family) {
     return nullptr;
   }
   std::unique_ptr<Typeface> typeface(new Typeface(outlines, MappedFace(family, outlines)));
-  if (hb_face_get_glyph_count(typeface->face_) == 0) return nullptr;
+  if (hb_face_get_glyph_count(typeface->Face()) == 0) return nullptr;
   return typeface;
 }
 
-Typeface::Typeface(const QRawFont& outlines, hb_face_t* mapped)
-    : outlines_(outlines),
-      face_(mapped ? mapped : hb_face_create_for_tables(ReferenceTable, &outlines_, nullptr)) {
-  font_ = hb_font_create(face_);
-  unitsPerEm_ = hb_face_get_upem(face_);
-  hb_font_extents_t extents{};
-  hb_font_get_h_extents(font_, &extents);
-  ascent_ = extents.ascender;
-  descent_ = -extents.descender;
-}
-
-Typeface::~Typeface() {
-  hb_font_destroy(font_);
-  hb_face_destroy(face_);
+Typeface::Typeface(const QRawFont& outlines, hb_face_t* mapped) : outlines_(outlines) {
+  Adopt(mapped ? mapped : hb_face_create_for_tables(ReferenceTable, &outlines_, nullptr));
 }
 
 bool Typeface::HasVerticalForms() const {
-  return HasSubstitutionFeature(face_, HB_TAG('v', 'e', 'r', 't'));
+  return HasSubstitutionFeature(Face(), HB_TAG('v', 'e', 'r', 't'));
 }
 
 namespace {
@@ -96,7 +84,7 @@ const QRawFont& Typeface::AtPixelSize(double pixelSize) {
 const QRawFont& Typeface::ForDocumentAtPixelSize(double pixelSize, TextLayer layer) {
   Rebuilt& rebuilt = documentFaces_[layer];
   if (!rebuilt.opened) {
-    rebuilt.outlines = TextLayerOutlines(outlines_, face_, layer);
+    rebuilt.outlines = TextLayerOutlines(outlines_, Face(), layer);
     rebuilt.opened = true;
   }
   // Without the rebuilt face the document still gets the right picture.

@@ -7,29 +7,18 @@
 #include <map>
 #include <memory>
 
+#include "platform/typesetting/shaping_face.h"
 #include "platform/typesetting/text_layer_font.h"
 
 namespace pk {
 
 // One installed face, opened once for shaping and drawing. HarfBuzz reads the file Qt draws the
 // face from, so the glyphs it shapes are the glyphs Qt draws. Metrics are in font units.
-class Typeface {
+class Typeface : public ShapingFace {
  public:
   // Opens `family`; null when the system would set another family in its place or the face has
   // no outlines to shape.
   static std::unique_ptr<Typeface> Open(const QString& family);
-
-  ~Typeface();
-  Typeface(const Typeface&) = delete;
-  Typeface& operator=(const Typeface&) = delete;
-
-  // HarfBuzz's font, scaled to font units.
-  hb_font_t* Font() const { return font_; }
-  double UnitsPerEm() const { return unitsPerEm_; }
-  // Above and below the baseline, both positive.
-  double Ascent() const { return ascent_; }
-  double Descent() const { return descent_; }
-  double LineHeight() const { return ascent_ + descent_; }
 
   // Whether the face has forms of its own for vertical columns (a `vert` substitution).
   bool HasVerticalForms() const;
@@ -46,11 +35,6 @@ class Typeface {
   Typeface(const QRawFont& outlines, hb_face_t* mapped);
 
   QRawFont outlines_;
-  hb_face_t* face_;
-  hb_font_t* font_;
-  double unitsPerEm_;
-  double ascent_;
-  double descent_;
   std::map<int, QRawFont> sizes_;
   struct Rebuilt {
     bool opened = false;
