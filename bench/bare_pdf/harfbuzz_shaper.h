@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+
+#include "affine.h"
+#include "layout/text_shaper.h"
+#include "platform/typesetting/shaping_face.h"
+#include "platform/typesetting/text_shaping.h"
+
+namespace pk {
+
+class PdfFile;
+
+// Shapes and places text as the renderer's shaper does, with no Qt: the faces are the files
+// fontconfig names for the families, mapped into memory, and the glyphs go straight onto a PDF
+// page. Columns are shaped with the same code, so measured and placed lengths are the renderer's.
+class HarfBuzzShaper : public TextShaper {
+ public:
+  double LineLength(TextView face, double points, TextView line) override;
+  double LineHeight(TextView face, double points) override;
+
+  // Places one line on `page`, whose axes `at` gives in millimetres: a column whose top-right
+  // corner is at the origin for a vertical face, else a line whose top-left corner is there. A
+  // column carries its text as an unseen line down it, a line its glyphs' own characters.
+  void Place(PdfFile& page, const Affine& at, TextView face, double points, TextView line);
+
+ private:
+  // The face of a face name; null when fontconfig has no such family.
+  const ShapingFace* FaceFor(TextView face);
+  const ShapedText& Shaped(const ShapingFace& typeface, TextView face, TextView line);
+
+  std::map<Text, std::unique_ptr<ShapingFace>> faces_;
+  std::unordered_map<Text, ShapedText> texts_;
+};
+
+}  // namespace pk
