@@ -73,6 +73,7 @@ void CustomerBarcodes::Preview(DrawingSurface& surface, const LayoutInput& input
   space.H = input.H;
   space.landscape = input.landscape;
   space.texts = TextExtents(page.Drawn(), shaper_);
+  space.address = block;
   if (vertical) {
     // Under the columns, where they begin on the right; where no line across the paper is free
     // (a postcard's columns fill its height), standing down beside the address, on its left.

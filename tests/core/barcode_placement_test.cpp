@@ -38,27 +38,45 @@ TEST(BarcodePlacement, BarsStandingDownAreTheBarsAcrossTurnedClockwise) {
   }
 }
 
-// A vertical postcard: the address columns and the name run down the card and the sender fills
-// its lower left, so no line across is free; the barcode stands down beside the address, at full
-// size, inside the printable area, outside the postmark and 2 mm clear of every text. An envelope
-// with room under its columns keeps the barcode across.
-TEST(BarcodePlacement, TriesEachWantedRunInTurn) {
+// Vertical writing wants the barcode under the address columns, then standing beside them. A
+// postcard: the columns and the name run down the card and the sender fills its lower left, so no
+// line across is free and the barcode stands down beside the address. An envelope with room under
+// its columns keeps the barcode across. A long envelope whose sender reaches under the columns has
+// a line across free only above the name, which is beside the address and not under it: the
+// barcode stands down beside the address there too. Each is at full size, inside the printable
+// area, outside the postmark and 2 mm clear of every text.
+TEST(BarcodePlacement, TriesEachWantedRunInTurnNextToTheAddress) {
+  const double across = BarcodeBox(kBars.size(), kBarcodePoints).width;
+  const double down = BarcodeBox(kBars.size(), kBarcodePoints, BarcodeRun::Down).width;
   const struct {
     const char* paper;
     double W, H;
     std::vector<MmRect> texts;
+    MmRect address;  // around the addressee's texts
     BarcodeRun expected;
   } cases[] = {
       {"postcard",
        100,
        148,
        {{62, 12, 36, 8}, {70, 25, 22, 110}, {48, 30, 12, 100}, {12, 80, 22, 56}},
+       {48, 12, 50, 123},
        BarcodeRun::Down},
       {"long No. 3 envelope",
        120,
        235,
        {{70, 15, 45, 10}, {80, 30, 30, 120}, {55, 40, 15, 110}, {12, 170, 20, 55}},
+       {55, 15, 60, 135},
        BarcodeRun::Across},
+      {"long No. 3 envelope, short address",
+       120,
+       235,
+       {{66, 12.5, 48, 8},
+        {99.5, 25, 8.5, 145},
+        {91, 134.4, 8.5, 77},
+        {57.8, 74.8, 14.2, 85},
+        {19, 150, 21, 70}},
+       {57.8, 12.5, 56.2, 198.5},
+       BarcodeRun::Down},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.paper);
@@ -66,8 +84,13 @@ TEST(BarcodePlacement, TriesEachWantedRunInTurn) {
     space.W = c.W;
     space.H = c.H;
     space.texts = c.texts;
-    const double across = BarcodeBox(kBars.size(), kBarcodePoints).width;
-    space.wanted = {{BarcodeRun::Across, 98 - across, 160}, {BarcodeRun::Down, 40, 12}};
+    space.address = c.address;
+    const MmRect& address = c.address;
+    space.wanted = {
+        {BarcodeRun::Across, address.x + address.width - across,
+         address.y + address.height + kBarcodeClear},
+        {BarcodeRun::Down, address.x - kBarcodeClear - down, address.y},
+    };
     const auto placed = PlaceBarcode(space, kBars.size());
     ASSERT_TRUE(placed.has_value());
     EXPECT_EQ(placed->run, c.expected);
@@ -81,6 +104,13 @@ TEST(BarcodePlacement, TriesEachWantedRunInTurn) {
     const MmRect clear{box.x - kBarcodeClear, box.y - kBarcodeClear, box.width + 2 * kBarcodeClear,
                        box.height + 2 * kBarcodeClear};
     for (const MmRect& text : c.texts) EXPECT_FALSE(Overlap(clear, text));
+    // Under the address: below its last line, under some of it; beside it: level with some of it.
+    if (placed->run == BarcodeRun::Across) {
+      EXPECT_GE(box.y, address.y + address.height);
+      EXPECT_TRUE(box.x < address.x + address.width && address.x < box.x + box.width);
+    } else {
+      EXPECT_TRUE(box.y < address.y + address.height && address.y < box.y + box.height);
+    }
   }
 }
 

@@ -30,13 +30,22 @@ bool Free(const BarcodeSpace& space, const MmRect& box) {
   return true;
 }
 
+// A barcode across lies under the address, one standing down beside it; elsewhere on the paper
+// it would seem to belong to the sender or to nothing.
+bool NextToAddress(const MmRect& address, const MmRect& box, BarcodeRun run) {
+  const bool level = box.y < address.y + address.height && address.y < box.y + box.height;
+  if (run == BarcodeRun::Down) return level;
+  const bool under = box.x < address.x + address.width && address.x < box.x + box.width;
+  return under && box.y >= address.y + address.height;
+}
+
 std::optional<MmRect> NearestFree(const BarcodeSpace& space, const WantedBarcodePlace& place,
                                   const MmRect& size) {
   const double right = space.W - kBarcodeEdge - size.width;
   const double bottom = space.H - kBarcodeEdge - size.height;
   const MmRect wanted{place.x, place.y, size.width, size.height};
   if (wanted.x >= kBarcodeEdge && wanted.x <= right && wanted.y >= kBarcodeEdge &&
-      wanted.y <= bottom && Free(space, wanted))
+      wanted.y <= bottom && NextToAddress(space.address, wanted, place.run) && Free(space, wanted))
     return wanted;
   std::optional<MmRect> best;
   double best_distance = std::numeric_limits<double>::max();
@@ -45,7 +54,7 @@ std::optional<MmRect> NearestFree(const BarcodeSpace& space, const WantedBarcode
       const double distance = std::hypot(x - place.x, y - place.y);
       if (distance >= best_distance) continue;
       const MmRect box{x, y, size.width, size.height};
-      if (!Free(space, box)) continue;
+      if (!NextToAddress(space.address, box, place.run) || !Free(space, box)) continue;
       best = box;
       best_distance = distance;
     }

@@ -37,10 +37,11 @@ std::vector<MmRect> BarRectangles(const std::vector<Bar>& bars, const MmRect& bo
 // Where the barcode goes on the paper (x from the left edge, y from the top, as the front is
 // read): inside the printable area, outside the postmark corner, 2 mm clear of every text, at
 // 10 points or, when nothing fits, the largest smaller size that does. At each size the wanted
-// places are tried in turn, each with its own run, and the first that has room wins: of its free
-// places, the one nearest to the top-left corner the layout would choose (under the addressee's
-// name in horizontal writing; under the address block, then standing beside it, in vertical
-// writing).
+// places are tried in turn, each with its own run, and the first that has room next to the
+// address wins: a barcode across below the address block with some of it above the bars, one
+// standing down level with some of it. Of those places, the one nearest to the top-left corner
+// the layout would choose (under the addressee's name in horizontal writing; under the address
+// block, then standing beside it, in vertical writing).
 struct WantedBarcodePlace {
   BarcodeRun run = BarcodeRun::Across;
   double x = 0;
@@ -51,6 +52,7 @@ struct BarcodeSpace {
   double H = 148;
   bool landscape = false;
   std::vector<MmRect> texts;
+  MmRect address;  // around the addressee's texts
   std::vector<WantedBarcodePlace> wanted;
 };
 struct PlacedBarcode {
