@@ -9,8 +9,10 @@ with the medians of the ratios taken run by run against the floor and against th
 the two PDFs of the card are laid over one another: every glyph drawn (mutool trace, from
 mupdf-tools), its origin and its em square in millimetres from the page's top-left corner, and the
 largest distance between the two; and both pages at 300 dpi, drawn by poppler and by mupdf, the
-pixels that differ.
-With --pictures the pages are left there as PNG files, to be looked at.
+pixels that differ; and the text `pdftotext -raw` reads back from each.
+The same two PDFs are then laid over one another for a card whose columns carry brackets, commas,
+stops, long-vowel marks and dashes, in the addressee and the sender. With --pictures the pages are
+left there as PNG files, to be looked at.
 
 A process's peak memory counts the memory of the process it was forked from until it starts the
 program, and this script is larger than the bare program: each command is therefore started by
@@ -30,9 +32,18 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from render_floor import write_world  # noqa: E402
+from render_floor import crlf, write_world  # noqa: E402
 
 MM_PER_POINT = 25.4 / 72
+# What a column sets in forms of its own or turned: brackets, commas, stops, parentheses, long-vowel
+# marks, dashes, a wave dash and leaders, in the addressee and in the sender.
+SPECIAL_ADDRESSEE = ["123-4567", "東京都千代田区丸の内1-2-3「見本ビル」",
+                     "（北館）、ロビー受付。～ー―…", "株式会社サンプル・テスト", "長谷川 ローラ",
+                     "鈴木 次郎"]
+SPECIAL_SENDER = ["987-6543", "大阪府大阪市北区梅田3-4-5", "グランドハイツ「梅田」、五〇二号",
+                  "山田 太郎", "", ""]
+# The mark a stored sender line begins with.
+LINE_MARKER = "%#$#$%"
 NUMBER = r"(-?[\d.]+(?:e-?\d+)?)"
 
 
@@ -157,6 +168,52 @@ def weigh(label, commands, runs, env):
               f"{ratio('bare', 'floor'):>12.2f}{ratio('renderer', 'bare'):>15.2f}")
 
 
+def world(root, special):
+    """A data folder and address book as bench/render_floor.py makes them; with `special`, the
+    first addressee and the sender carry what a column sets in forms of its own or turned."""
+    write_world(root)
+    if special:
+        (root / "book" / "Add_Data" / "Gro1" / "■00001").write_bytes(
+            crlf(SPECIAL_ADDRESSEE + ["[TextEnd]", "", ""]))
+        for direction in "01":
+            (root / "data" / "pktovari28" / f"tovariS{direction}.ini").write_bytes(
+                crlf(LINE_MARKER + line for line in SPECIAL_SENDER))
+    return dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_DATA_HOME=str(root / "data"),
+                XDG_CONFIG_HOME=str(root / "config"), XDG_RUNTIME_DIR=str(root))
+
+
+def commands_for(programs, root, direction, today, bare):
+    book = str(root / "book")
+    return {
+        "renderer": [str(programs["renderer"]), "--hand-over", "--address-book", book,
+                     "--format", "pdf", "--direction", direction, "--out", str(today)],
+        "floor": [str(programs["floor"]), str(root / "floor.pdf")],
+        "bare": [str(programs["bare"]), "--data-folder", str(root / "data" / "pktovari28"),
+                 "--address-book", book, "--direction", direction, "--out", str(bare)],
+    }
+
+
+def lay_over(today, bare, scratch, pictures):
+    """Prints how far the glyphs of the two pages stand apart and how their pictures differ."""
+    today_glyphs, bare_glyphs = drawn_glyphs(today), drawn_glyphs(bare)
+    largest, passed = largest_displacement(today_glyphs, bare_glyphs)
+    print(f"  {len(bare_glyphs)} glyphs drawn, {passed} more of today's passed over; the "
+          f"largest displacement of a glyph's em square: {largest:.4f} mm")
+    for rasteriser in ("poppler", "mupdf"):
+        differing, inked = differing_pixels(today, bare, scratch, rasteriser)
+        print(f"  at 300 dpi drawn by {rasteriser}: {differing} pixels differ, of {inked} inked "
+              f"on either page")
+    texts = [subprocess.run(["pdftotext", "-raw", str(pdf), "-"], capture_output=True, text=True,
+                            check=True).stdout for pdf in (today, bare)]
+    print(f"  pdftotext -raw reads {'the same' if texts[0] == texts[1] else 'different'} text "
+          f"from both: {' / '.join(texts[1].split())}")
+    if pictures:
+        pictures.mkdir(parents=True, exist_ok=True)
+        for pdf in (today, bare):
+            subprocess.run(["pdftoppm", "-r", "300", "-png", "-singlefile", str(pdf),
+                            str(pictures / pdf.stem)], check=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", nargs="?", default="build", help="the build folder")
@@ -170,45 +227,31 @@ def main():
     for program in programs.values():
         if not program.exists():
             sys.exit(f"{program} is missing: build pktovari-render, pdf_floor and bare_card first")
-    for tool in ("/usr/bin/time", "mutool", "pdftoppm"):
+    for tool in ("/usr/bin/time", "mutool", "pdftoppm", "pdftotext"):
         if not shutil.which(tool):
             sys.exit(f"{tool} is missing: install time, mupdf-tools and poppler-utils")
 
-    with tempfile.TemporaryDirectory(prefix="bare-pdf-") as scratch:
-        root = Path(scratch)
-        write_world(root)
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_DATA_HOME=str(root / "data"),
-                   XDG_CONFIG_HOME=str(root / "config"), XDG_RUNTIME_DIR=str(root))
-        book = str(root / "book")
-        with open("/proc/loadavg") as load:
-            print(f"load average before: {' '.join(load.read().split()[:3])}, "
-                  f"{os.cpu_count()} processors")
-        for direction, name in (("0", "vertical"), ("1", "horizontal")):
-            today, bare = root / f"today-{name}.pdf", root / f"bare-{name}.pdf"
-            commands = {
-                "renderer": [str(programs["renderer"]), "--hand-over", "--address-book", book,
-                             "--format", "pdf", "--direction", direction, "--out", str(today)],
-                "floor": [str(programs["floor"]), str(root / "floor.pdf")],
-                "bare": [str(programs["bare"]), "--data-folder",
-                         str(root / "data" / "pktovari28"), "--address-book", book,
-                         "--direction", direction, "--out", str(bare)],
-            }
-            weigh(f"one {name} card to PDF", commands, arguments.runs, env)
-            today_glyphs, bare_glyphs = drawn_glyphs(today), drawn_glyphs(bare)
-            largest, passed = largest_displacement(today_glyphs, bare_glyphs)
-            print(f"  {len(bare_glyphs)} glyphs drawn, {passed} more of today's passed over; the "
-                  f"largest displacement of a glyph's em square: {largest:.4f} mm")
-            for rasteriser in ("poppler", "mupdf"):
-                differing, inked = differing_pixels(today, bare, root, rasteriser)
-                print(f"  at 300 dpi drawn by {rasteriser}: {differing} pixels differ, of {inked} "
-                      f"inked on either page")
-            if arguments.pictures:
-                arguments.pictures.mkdir(parents=True, exist_ok=True)
-                for pdf in (today, bare):
-                    subprocess.run(["pdftoppm", "-r", "300", "-png", "-singlefile", str(pdf),
-                                    str(arguments.pictures / pdf.stem)], check=True)
-        with open("/proc/loadavg") as load:
-            print(f"load average after: {' '.join(load.read().split()[:3])}")
+    with open("/proc/loadavg") as load:
+        print(f"load average before: {' '.join(load.read().split()[:3])}, "
+              f"{os.cpu_count()} processors")
+    for special in (False, True):
+        with tempfile.TemporaryDirectory(prefix="bare-pdf-") as scratch:
+            root = Path(scratch)
+            env = world(root, special)
+            for direction, name in (("0", "vertical"), ("1", "horizontal")):
+                stem = f"{'special-' if special else ''}{name}"
+                today, bare = root / f"today-{stem}.pdf", root / f"bare-{stem}.pdf"
+                commands = commands_for(programs, root, direction, today, bare)
+                if special:
+                    print(f"the card of special forms, {name}")
+                    for program in ("renderer", "bare"):
+                        run(commands[program], env)
+                else:
+                    weigh(f"one {name} card to PDF", commands, arguments.runs, env)
+                lay_over(today, bare, root, arguments.pictures)
+        if not special:
+            with open("/proc/loadavg") as load:
+                print(f"load average after: {' '.join(load.read().split()[:3])}")
 
 
 if __name__ == "__main__":
