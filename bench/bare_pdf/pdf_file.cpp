@@ -139,48 +139,39 @@ std::string EmbedFace(Objects& objects, const ShapingFace& face, const UsedFace&
   return font + "R " + Ref(reads) + " " + font + "M " + Ref(mute) + " ";
 }
 
-}  // namespace
-
-void PdfFile::PlaceGlyph(const ShapingFace& face, uint32_t glyph, const Affine& at,
-                         GlyphLayer layer) {
-  drawn_.emplace_back(Glyph{&face, glyph, at, layer});
-}
-
-void PdfFile::FillRectangle(double x, double y, double width, double height) {
-  drawn_.emplace_back(Rectangle{x, y, width, height});
-}
-
-bool PdfFile::Write(const std::string& path, double widthMm, double heightMm) const {
+// The faces a page draws with, each with the glyphs it draws and those that read back.
+std::map<const ShapingFace*, UsedFace> FacesOf(const Drawn& drawn) {
   std::map<const ShapingFace*, UsedFace> faces;
-  for (const auto& item : drawn_) {
-    if (const auto* glyph = std::get_if<Glyph>(&item)) {
+  for (const auto& item : drawn) {
+    if (const auto* glyph = std::get_if<PlacedGlyph>(&item)) {
       UsedFace& used = faces[glyph->face];
       used.glyphs.insert(glyph->glyph);
       if (glyph->layer != GlyphLayer::Mute) used.read.insert(glyph->glyph);
     }
   }
   int index = 0;
-  for (auto& [face, used] : faces) {
-    used.index = index++;
-    used.subset = SubsetFace(*face, used.glyphs);
-    if (!used.subset) return false;
-  }
+  for (auto& entry : faces) entry.second.index = index++;
+  return faces;
+}
 
-  // Millimetres down from the top-left corner, as the layouts draw.
+// The page's content stream, drawing in millimetres down from its top-left corner, as the
+// layouts draw.
+std::string ContentOf(const Drawn& drawn, const std::map<const ShapingFace*, UsedFace>& faces,
+                      double heightMm) {
   std::string content = "q " + Number(kPointsPerMm, 8) + " 0 0 " + Number(-kPointsPerMm, 8) +
                         " 0 " + Number(heightMm * kPointsPerMm) + " cm\n";
   std::string font;
   int mode = 0;
   bool inText = false;
-  for (const auto& item : drawn_) {
-    if (const auto* box = std::get_if<Rectangle>(&item)) {
+  for (const auto& item : drawn) {
+    if (const auto* box = std::get_if<FilledRectangle>(&item)) {
       if (inText) content += "ET\n";
       inText = false;
       content += Number(box->x) + " " + Number(box->y) + " " + Number(box->width) + " " +
                  Number(box->height) + " re f\n";
       continue;
     }
-    const Glyph& glyph = std::get<Glyph>(item);
+    const PlacedGlyph& glyph = std::get<PlacedGlyph>(item);
     const UsedFace& used = faces.at(glyph.face);
     if (!inText) {
       content += "BT\n";
@@ -199,14 +190,30 @@ bool PdfFile::Write(const std::string& path, double widthMm, double heightMm) co
                Hex4(used.subset->glyphs.at(glyph.glyph)) + "> Tj\n";
   }
   if (inText) content += "ET\n";
-  content += "Q\n";
+  return content + "Q\n";
+}
 
+}  // namespace
+
+void PdfFile::PlaceGlyph(const ShapingFace& face, uint32_t glyph, const Affine& at,
+                         GlyphLayer layer) {
+  drawn_.emplace_back(PlacedGlyph{&face, glyph, at, layer});
+}
+
+void PdfFile::FillRectangle(double x, double y, double width, double height) {
+  drawn_.emplace_back(FilledRectangle{x, y, width, height});
+}
+
+bool PdfFile::Write(const std::string& path, double widthMm, double heightMm) const {
+  std::map<const ShapingFace*, UsedFace> faces = FacesOf(drawn_);
+  for (auto& [face, used] : faces)
+    if (!(used.subset = SubsetFace(*face, used.glyphs))) return false;
   Objects objects;
   const int catalog = objects.Reserve(), pages = objects.Reserve(), page = objects.Reserve();
   const int stream = objects.Reserve();
   std::string fonts;
   for (const auto& [face, used] : faces) fonts += EmbedFace(objects, *face, used);
-  objects.PutStream(stream, "", content);
+  objects.PutStream(stream, "", ContentOf(drawn_, faces, heightMm));
   objects.Put(page, "<< /Type /Page /Parent " + Ref(pages) + " /MediaBox [0 0 " +
                         Number(widthMm * kPointsPerMm) + " " + Number(heightMm * kPointsPerMm) +
                         "] /Resources << /Font << " + fonts + ">> >> /Contents " + Ref(stream) +

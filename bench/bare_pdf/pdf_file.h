@@ -16,6 +16,18 @@ class ShapingFace;
 // alone, never seen (the text of a column, set as a line down it).
 enum class GlyphLayer { Mute, ReadsBack, Unseen };
 
+// What a page holds, in the order it was drawn.
+struct PlacedGlyph {
+  const ShapingFace* face;
+  uint32_t glyph;
+  Affine at;
+  GlyphLayer layer;
+};
+struct FilledRectangle {
+  double x, y, width, height;
+};
+using Drawn = std::vector<std::variant<PlacedGlyph, FilledRectangle>>;
+
 // One page written as a PDF file of our own, in millimetres from the page's top-left corner with
 // y running down, as the layouts draw. Each face used is embedded once, cut to its glyphs.
 class PdfFile {
@@ -29,16 +41,7 @@ class PdfFile {
   bool Write(const std::string& path, double widthMm, double heightMm) const;
 
  private:
-  struct Glyph {
-    const ShapingFace* face;
-    uint32_t glyph;
-    Affine at;
-    GlyphLayer layer;
-  };
-  struct Rectangle {
-    double x, y, width, height;
-  };
-  std::vector<std::variant<Glyph, Rectangle>> drawn_;
+  Drawn drawn_;
 };
 
 }  // namespace pk
