@@ -330,7 +330,7 @@ class Form1 : public QWidget {
   // --- The joint names after name 2 ---
   void BuildJointNamesButton();
   void ShowJointNames();
-  void AskToLeaveOffJointNames();
+  void EditJointNames();
   void LoadJointNames();
   void SaveJointNames();
   void WirePrint();

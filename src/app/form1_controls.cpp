@@ -6,6 +6,7 @@
 
 #include "app/adjustment_cell.h"
 #include "app/form1.h"
+#include "app/form_renmei.h"
 #include "app/pictures.h"
 #include "app/selecting_line_edit.h"
 #include "core/card/paper_catalogue.h"
@@ -205,8 +206,7 @@ void Form1::BuildAddresseeFields() {
     place(Text1[4 + k], 179.2, name_rows[k], 57.4, 7.6);
     ComboKeisyou[k] = new QComboBox(Client);
     ComboKeisyou[k]->setEditable(true);
-    ComboKeisyou[k]->addItems(
-        {QStringLiteral("様"), QStringLiteral("御中"), QStringLiteral("殿"), QStringLiteral("宛")});
+    ComboKeisyou[k]->addItems(HonorificChoices());
     place(ComboKeisyou[k], 237.1, name_rows[k] + 0.6, 24.5, 6.4);
   }
 }

@@ -1,17 +1,17 @@
-// The joint names after name 2 (a family's third member and on) that an address book's record
-// brings: kept with the window's document beside tovari.ini, and shown by a button beside name 2
-// that offers to leave them off the card.
+// The joint names after name 2 (a family's third member and on), typed in or brought by an address
+// book's record: kept with the window's document beside tovari.ini, and shown and edited by a
+// button beside name 2.
 #include <QToolButton>
 #include <filesystem>
 
 #include "app/form1.h"
+#include "app/form_renmei.h"
 #include "core/book/address_book.h"
 #include "core/card/file_bounds.h"
 #include "core/text/line_file.h"
 #include "model/bounded_read.h"
 #include "model/file_messages.h"
 #include "model/qt_text.h"
-#include "platform/message_box.h"
 
 namespace pk {
 namespace {
@@ -34,8 +34,8 @@ QString Listed(const std::vector<JointName>& joints) {
 void Form1::BuildJointNamesButton() {
   CommandRenmei = new QToolButton(Text1[5]->parentWidget());
   CommandRenmei->setGeometry(Mm(160.9), Text1[5]->y(), Mm(11.5), Text1[5]->height());
-  CommandRenmei->hide();
-  connect(CommandRenmei, &QToolButton::clicked, this, &Form1::AskToLeaveOffJointNames);
+  connect(CommandRenmei, &QToolButton::clicked, this, &Form1::EditJointNames);
+  ShowJointNames();
 }
 
 void Form1::SetJointNames(const std::vector<JointName>& joints) {
@@ -45,17 +45,20 @@ void Form1::SetJointNames(const std::vector<JointName>& joints) {
   RefreshPreview();
 }
 
+// The button counts the joint names there are and names them in its tip.
 void Form1::ShowJointNames() {
-  CommandRenmei->setVisible(!JointNames.empty());
+  if (JointNames.empty()) {
+    CommandRenmei->setText(QStringLiteral("連名"));
+    CommandRenmei->setToolTip(QStringLiteral("名前(2) の後に並べる連名を入力します"));
+    return;
+  }
   CommandRenmei->setText(QStringLiteral("＋%1").arg(JointNames.size()));
   CommandRenmei->setToolTip(QStringLiteral("ほかの連名：%1").arg(Listed(JointNames)));
 }
 
-void Form1::AskToLeaveOffJointNames() {
-  const MessageAnswer answer = services_.messages.Show(
-      {QStringLiteral("連名 %1 をはがき・封筒に印刷しないようにしますか？").arg(Listed(JointNames)),
-       kCaption, MessageIcon::Question, MessageButtons::YesNo});
-  if (answer == MessageAnswer::Yes) SetJointNames({});
+void Form1::EditJointNames() {
+  FormRenmei form(JointNames, this);
+  if (form.exec() == QDialog::Accepted) SetJointNames(form.JointNames());
 }
 
 void Form1::LoadJointNames() {

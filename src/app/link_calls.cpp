@@ -15,8 +15,8 @@ void Form1::WireLink() {
       std::make_unique<CompanionPrograms>(services_.messages, services_.processes, ProgramFolder);
   BuildJointNamesButton();
   const BatchWidgets batch{
-      {Text1, ComboKeisyou,
-       [this](const std::vector<JointName>& joints) { SetJointNames(joints); }},
+      {Text1, ComboKeisyou, [this](const std::vector<JointName>& joints) { SetJointNames(joints); },
+       [this] { return JointNames; }},
       FileG,
       ListNarabi,
       LabelF15};

@@ -61,12 +61,13 @@ void Form1::BuildWindowBehaviour() {
   }
 
   // Tab follows the eye through the addressee and the sender: the postal-code button before the
-  // field right of it, each honorific right after its name, the small buttons top to bottom.
-  QWidget* const order[] = {CheckS[0], CommandOption[5], Text1[0],   Text1[1],
-                            Text1[2],  Text1[3],         Text1[4],   ComboKeisyou[0],
-                            Text1[5],  ComboKeisyou[1],  CheckS[1],  Text2[0],
-                            Text2[1],  Text2[2],         Text2[3],   Text2[4],
-                            Text2[5],  CommandS[1],      CommandS[0]};
+  // field right of it, each honorific right after its name, the joint names after name 2's, the
+  // small buttons top to bottom.
+  QWidget* const order[] = {CheckS[0], CommandOption[5], Text1[0],      Text1[1],
+                            Text1[2],  Text1[3],         Text1[4],      ComboKeisyou[0],
+                            Text1[5],  ComboKeisyou[1],  CommandRenmei, CheckS[1],
+                            Text2[0],  Text2[1],         Text2[2],      Text2[3],
+                            Text2[4],  Text2[5],         CommandS[1],   CommandS[0]};
   for (size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
 }
 

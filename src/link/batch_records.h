@@ -21,6 +21,7 @@ struct AddresseeFields {
   std::array<QLineEdit*, 6> Text1{};
   std::array<QComboBox*, 2> ComboKeisyou{};
   std::function<void(const std::vector<JointName>&)> setJointNames;
+  std::function<std::vector<JointName>()> jointNames;
 };
 
 // Puts an address-book record into the addressee fields and honorifics.

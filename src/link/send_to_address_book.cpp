@@ -12,8 +12,6 @@
 #include "platform/window_captions.h"
 
 namespace pk {
-namespace {}  // namespace
-
 AddressBookSending::AddressBookSending(MessageBox& messages, const QString& DataFolder,
                                        const AddresseeFields& addressee,
                                        CompanionPrograms& companions)
@@ -30,7 +28,9 @@ bool AddressBookSending::WriteSendData() {
   for (size_t k = 0; k < honorifics.size(); ++k)
     honorifics[k] = addressee_.ComboKeisyou[k]->currentText().toStdU32String();
   const QString path = DataFolder_ + QStringLiteral("/add5r.sys");
-  if (WriteLines(path.toStdString(), SendDataLines(fields, honorifics))) return true;
+  const std::vector<JointName> joints =
+      addressee_.jointNames ? addressee_.jointNames() : std::vector<JointName>{};
+  if (WriteLines(path.toStdString(), SendDataLines(fields, honorifics, joints))) return true;
   ReportWriteFailure(messages_, path);
   return false;
 }

@@ -65,11 +65,11 @@ TEST_F(WindowBehaviour, EnterMovesThroughTheFieldsInReadingOrder) {
 
 TEST_F(WindowBehaviour, TabFollowsTheEyeThroughTheAddresseeAndTheSender) {
   const std::vector<QWidget*> order = {
-      form->CheckS[0], form->CommandOption[5], form->Text1[0],   form->Text1[1],
-      form->Text1[2],  form->Text1[3],         form->Text1[4],   form->ComboKeisyou[0],
-      form->Text1[5],  form->ComboKeisyou[1],  form->CheckS[1],  form->Text2[0],
-      form->Text2[1],  form->Text2[2],         form->Text2[3],   form->Text2[4],
-      form->Text2[5],  form->CommandS[1],      form->CommandS[0]};
+      form->CheckS[0], form->CommandOption[5], form->Text1[0],      form->Text1[1],
+      form->Text1[2],  form->Text1[3],         form->Text1[4],      form->ComboKeisyou[0],
+      form->Text1[5],  form->ComboKeisyou[1],  form->CommandRenmei, form->CheckS[1],
+      form->Text2[0],  form->Text2[1],         form->Text2[2],      form->Text2[3],
+      form->Text2[4],  form->Text2[5],         form->CommandS[1],   form->CommandS[0]};
   // An editable list takes the focus in its line edit.
   const auto focused = [] {
     QWidget* widget = QApplication::focusWidget();

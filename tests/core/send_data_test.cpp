@@ -20,5 +20,25 @@ TEST(SendData, WritesTheAddresseeAsARecordForTheAddressBook) {
   EXPECT_EQ(lines[25], U"御中");
 }
 
+// A family's joint names after name 2 ride in the filler, which keeps its sixteen lines, and come
+// back to the address book with their honorifics, the empty one as none.
+TEST(SendData, CarriesTheJointNamesAfterNameTwoInTheFiller) {
+  const std::vector<JointName> family = {{U"大翔", U"くん"}, {U"結衣", U""}, {U"蓮", U"様"}};
+  const std::vector<Text> lines =
+      SendDataLines({U"810-0001", U"福岡市中央区天神2-14-8", U"", U"", U"髙橋　健", U"美咲"},
+                    {U"様", U"様"}, family);
+  ASSERT_EQ(lines.size(), 26u);
+  EXPECT_EQ(lines[7], U"Renmei2=大翔");
+  EXPECT_EQ(lines[8], U"Renmei2Keisyou=くん");
+  EXPECT_EQ(lines[10], U"Renmei3Keisyou=なし");
+  for (size_t i = 13; i < 23; ++i) EXPECT_EQ(lines[i], U"") << i;
+  EXPECT_EQ(lines[23], U"[TextEnd]");
+  const auto taken = ParseSendData(lines);
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_EQ(taken->address.Text1[5], U"美咲");
+  EXPECT_EQ(taken->address.ComboKeisyou[1], U"様");
+  EXPECT_EQ(JointNamesFromLines(taken->other), family);
+}
+
 }  // namespace
 }  // namespace pk

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
+#include <QTimer>
 
 #include "app/form1.h"
+#include "app/form_renmei.h"
 #include "companions/companion_world.h"
 #include "core/text/line_file.h"
 #include "pkadd/book_world.h"
@@ -86,6 +89,82 @@ TEST(TakeBack, TheWindowsAddresseeArrivesAsANewRecordAndADamagedFileIsReported) 
   // Other keys are not for the address book.
   EXPECT_EQ(SendKey(QStringLiteral("120_1")), 0);
   EXPECT_EQ(book.world.messages.shown.size(), 1u);
+}
+
+// A family typed into the window itself: the button beside name 2 takes the further names with
+// their honorifics, the card sets them, and あて先 hands them to the address book, which saves
+// them as its 連名.
+TEST(TakeBack, AFamilyTypedInTheWindowReachesTheCardAndTheBook) {
+  BookWorld book;
+  const QString runtime = QString::fromStdString((book.world.temp.path() / "run").string());
+  CompanionWorld::MakeRuntime(runtime);
+  ScopedEnvironment runtimeEnvironment("XDG_RUNTIME_DIR", runtime);
+  QFile pkadd(book.world.folders.programFolder + QStringLiteral("/pkadd"));
+  ASSERT_TRUE(pkadd.open(QIODevice::WriteOnly));
+  pkadd.close();
+  KasaneWindow& window = book.Open();
+  ASSERT_TRUE(window.ListenForKeys());
+
+  auto form = book.world.Start();
+  form->show();
+  QApplication::setActiveWindow(form.get());
+  QApplication::processEvents();
+  form->Text1[4]->setFocus();
+  BookWorld::Type(QStringLiteral("髙橋　健"));
+  BookWorld::Press(Qt::Key_Tab);
+  BookWorld::Press(Qt::Key_Tab);
+  BookWorld::Type(QStringLiteral("美咲"));
+  BookWorld::Press(Qt::Key_Tab);
+  BookWorld::Press(Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), form->CommandRenmei);
+  EXPECT_EQ(form->CommandRenmei->text(), QStringLiteral("連名"));
+  // The dialog opens on its first name; 大翔 with くん, 結衣 with no honorific.
+  bool typed = false;
+  QTimer::singleShot(0, form.get(), [&typed] {
+    auto* dialog = qobject_cast<FormRenmei*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    if (!QTest::qWaitFor(
+            [dialog] { return QApplication::focusWidget() == dialog->TextRenmei[0]; })) {
+      ADD_FAILURE() << "the dialog opens with the focus on "
+                    << QApplication::focusWidget()->metaObject()->className();
+      dialog->reject();
+      return;
+    }
+    BookWorld::Type(QStringLiteral("大翔"));
+    BookWorld::Press(Qt::Key_Tab);
+    BookWorld::Press(Qt::Key_A, Qt::ControlModifier);
+    BookWorld::Type(QStringLiteral("くん"));
+    BookWorld::Press(Qt::Key_Tab);
+    BookWorld::Type(QStringLiteral("結衣"));
+    BookWorld::Press(Qt::Key_Tab);
+    BookWorld::Press(Qt::Key_A, Qt::ControlModifier);
+    BookWorld::Press(Qt::Key_Delete);
+    BookWorld::Press(Qt::Key_Return);
+    typed = true;
+  });
+  BookWorld::Press(Qt::Key_Space);
+  ASSERT_TRUE(typed);
+  const std::vector<JointName> family = {{U"大翔", U"くん"}, {U"結衣", U""}};
+  EXPECT_EQ(form->JointNames, family);
+  EXPECT_EQ(form->CommandRenmei->text(), QStringLiteral("＋2"));
+  const QString name2 = QString::fromStdU32String(form->measurers.LabelP1[5].Caption);
+  EXPECT_TRUE(name2.contains(QStringLiteral("大翔　くん")) &&
+              name2.contains(QStringLiteral("結衣")))
+      << name2.toStdString();
+
+  form->CommandOptionMouseUp(3, Qt::LeftButton, Qt::NoModifier);
+  ASSERT_TRUE(PrivateRuntime::WaitUntil(
+      [&] { return window.Editor->JointNames[0]->text() == QStringLiteral("大翔"); }));
+  EXPECT_EQ(window.Editor->JointHonorifics[0]->currentText(), QStringLiteral("くん"));
+  EXPECT_EQ(window.Editor->JointNames[1]->text(), QStringLiteral("結衣"));
+  EXPECT_EQ(window.Editor->JointHonorifics[1]->currentText(), QStringLiteral("（なし）"));
+  window.Editor->Text1[4]->setFocus();
+  BookWorld::Press(Qt::Key_Return);
+  const auto saved = ReadAddressRecord(book.Group(1), U"■00001");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Text1[5], U"美咲");
+  EXPECT_EQ(saved->jointNames, family);
+  EXPECT_TRUE(book.world.messages.shown.empty());
 }
 
 }  // namespace
