@@ -75,8 +75,8 @@ void CustomerBarcodes::Preview(DrawingSurface& surface, const LayoutInput& input
   space.texts = TextExtents(page.Drawn(), shaper_);
   space.address = block;
   if (vertical) {
-    // Under the columns, where they begin on the right; where no line across the paper is free
-    // (a postcard's columns fill its height), standing down beside the address, on its left.
+    // Under the columns, where they begin on the right; where no line under them is free (a
+    // postcard's columns fill its height), standing down beside the address, on its left.
     const MmRect down = BarcodeBox(bars.size(), kBarcodePoints, BarcodeRun::Down);
     space.wanted = {
         {BarcodeRun::Across, block.x + block.width - across.width,

@@ -42,8 +42,9 @@ TEST(BarcodePlacement, BarsStandingDownAreTheBarsAcrossTurnedClockwise) {
 // postcard: the columns and the name run down the card and the sender fills its lower left, so no
 // line across is free and the barcode stands down beside the address. An envelope with room under
 // its columns keeps the barcode across. A long envelope whose sender reaches under the columns has
-// a line across free only above the name, which is beside the address and not under it: the
-// barcode stands down beside the address there too. Each is at full size, inside the printable
+// a line across free only above the name, which is beside the address and not under it, and a
+// New Year card one only below the sender's postal code, which would seem the sender's: the
+// barcode stands down beside the address on both. Each is at full size, inside the printable
 // area, outside the postmark and 2 mm clear of every text.
 TEST(BarcodePlacement, TriesEachWantedRunInTurnNextToTheAddress) {
   const double across = BarcodeBox(kBars.size(), kBarcodePoints).width;
@@ -77,6 +78,19 @@ TEST(BarcodePlacement, TriesEachWantedRunInTurnNextToTheAddress) {
         {19, 150, 21, 70}},
        {57.8, 12.5, 56.2, 198.5},
        BarcodeRun::Down},
+      {"New Year card",
+       100,
+       148,
+       {{46, 12.5, 49, 5},
+        {84.4, 25, 5.6, 96},
+        {78.8, 71.4, 5.6, 51},
+        {48.2, 37.4, 11.8, 72},
+        {24.8, 60.9, 4.1, 58},
+        {20.6, 85.8, 4.1, 33},
+        {15.3, 97.7, 5.3, 21},
+        {7.6, 123, 30, 4}},
+       {46, 12.5, 49, 108.5},
+       BarcodeRun::Down},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.paper);
@@ -104,13 +118,20 @@ TEST(BarcodePlacement, TriesEachWantedRunInTurnNextToTheAddress) {
     const MmRect clear{box.x - kBarcodeClear, box.y - kBarcodeClear, box.width + 2 * kBarcodeClear,
                        box.height + 2 * kBarcodeClear};
     for (const MmRect& text : c.texts) EXPECT_FALSE(Overlap(clear, text));
-    // Under the address: below its last line, under some of it; beside it: level with some of it.
+    // Under the address: below its last line, under some of it; beside it: level with some of it;
+    // and no text between.
+    const double bottom = address.y + address.height;
+    MmRect between{box.x, box.y, 0, 0};
     if (placed->run == BarcodeRun::Across) {
-      EXPECT_GE(box.y, address.y + address.height);
+      EXPECT_GE(box.y, bottom);
       EXPECT_TRUE(box.x < address.x + address.width && address.x < box.x + box.width);
+      between = {box.x, bottom, box.width, box.y - bottom};
     } else {
-      EXPECT_TRUE(box.y < address.y + address.height && address.y < box.y + box.height);
+      EXPECT_TRUE(box.y < bottom && address.y < box.y + box.height);
+      if (box.x + box.width <= address.x)
+        between = {box.x + box.width, box.y, address.x - box.x - box.width, box.height};
     }
+    for (const MmRect& text : c.texts) EXPECT_FALSE(Overlap(between, text));
   }
 }
 

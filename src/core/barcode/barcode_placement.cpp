@@ -30,13 +30,30 @@ bool Free(const BarcodeSpace& space, const MmRect& box) {
   return true;
 }
 
-// A barcode across lies under the address, one standing down beside it; elsewhere on the paper
-// it would seem to belong to the sender or to nothing.
-bool NextToAddress(const MmRect& address, const MmRect& box, BarcodeRun run) {
+// The strip between the bars and the address: above bars across, beside bars standing down
+// (none when they stand inside the address block, between its columns).
+MmRect Between(const MmRect& address, const MmRect& box, BarcodeRun run) {
+  const double bottom = address.y + address.height;
+  const double right = address.x + address.width;
+  if (run == BarcodeRun::Across) return {box.x, bottom, box.width, box.y - bottom};
+  if (box.x + box.width <= address.x)
+    return {box.x + box.width, box.y, address.x - box.x - box.width, box.height};
+  if (box.x >= right) return {right, box.y, box.x - right, box.height};
+  return {box.x, box.y, 0, 0};
+}
+
+// A barcode across lies under the address, one standing down beside it, with no other text
+// between; elsewhere it would seem to belong to the sender or to nothing.
+bool NextToAddress(const BarcodeSpace& space, const MmRect& box, BarcodeRun run) {
+  const MmRect& address = space.address;
   const bool level = box.y < address.y + address.height && address.y < box.y + box.height;
-  if (run == BarcodeRun::Down) return level;
-  const bool under = box.x < address.x + address.width && address.x < box.x + box.width;
-  return under && box.y >= address.y + address.height;
+  const bool under = box.x < address.x + address.width && address.x < box.x + box.width &&
+                     box.y >= address.y + address.height;
+  if (run == BarcodeRun::Down ? !level : !under) return false;
+  const MmRect between = Between(address, box, run);
+  for (const MmRect& text : space.texts)
+    if (Overlap(between, text)) return false;
+  return true;
 }
 
 std::optional<MmRect> NearestFree(const BarcodeSpace& space, const WantedBarcodePlace& place,
@@ -45,7 +62,7 @@ std::optional<MmRect> NearestFree(const BarcodeSpace& space, const WantedBarcode
   const double bottom = space.H - kBarcodeEdge - size.height;
   const MmRect wanted{place.x, place.y, size.width, size.height};
   if (wanted.x >= kBarcodeEdge && wanted.x <= right && wanted.y >= kBarcodeEdge &&
-      wanted.y <= bottom && NextToAddress(space.address, wanted, place.run) && Free(space, wanted))
+      wanted.y <= bottom && NextToAddress(space, wanted, place.run) && Free(space, wanted))
     return wanted;
   std::optional<MmRect> best;
   double best_distance = std::numeric_limits<double>::max();
@@ -54,7 +71,7 @@ std::optional<MmRect> NearestFree(const BarcodeSpace& space, const WantedBarcode
       const double distance = std::hypot(x - place.x, y - place.y);
       if (distance >= best_distance) continue;
       const MmRect box{x, y, size.width, size.height};
-      if (!NextToAddress(space.address, box, place.run) || !Free(space, box)) continue;
+      if (!NextToAddress(space, box, place.run) || !Free(space, box)) continue;
       best = box;
       best_distance = distance;
     }
