@@ -31,6 +31,8 @@ import tempfile
 import time
 from pathlib import Path
 
+# The run leaves nothing behind in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from render_floor import crlf, write_world  # noqa: E402
 
