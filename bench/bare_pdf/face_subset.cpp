@@ -64,6 +64,7 @@ std::optional<FaceSubset> SubsetFace(const ShapingFace& face, const std::set<uin
   for (uint32_t glyph : glyphs) hb_set_add(kept, glyph);
   hb_set_t* dropped = hb_subset_input_set(input.get(), HB_SUBSET_SETS_DROP_TABLE_TAG);
   for (hb_tag_t tag : kLayoutTables) hb_set_add(dropped, tag);
+  hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NO_HINTING);
   Owned<hb_subset_plan_t, hb_subset_plan_destroy> plan(
       hb_subset_plan_create_or_fail(face.Face(), input.get()));
   if (!plan) return std::nullopt;

@@ -11,8 +11,8 @@ namespace pk {
 class ShapingFace;
 
 // The glyphs a document uses of one face, as a font file of their own: HarfBuzz's subsetter
-// keeps their outlines, hinting and horizontal metrics, as the renderer's PDF does, and drops
-// the layout tables, which a page of placed glyphs does not need.
+// keeps their outlines and horizontal metrics and drops the layout tables, which a page of
+// placed glyphs does not need, and the hinting, as the renderer's PDF does.
 struct FaceSubset {
   std::string file;  // the TrueType file, deflated
   size_t fileLength = 0;
