@@ -344,8 +344,8 @@ TEST(KasaneStatus, TheTableFiltersByTheSeasonsStatus) {
 }
 
 // Once the window has printed the batch the address book handed over, the address book offers to
-// mark the printed records sent this season; one that had sent us a card becomes 送受済, and the
-// records not printed keep their status.
+// mark the printed records sent this season; one that had sent us a card becomes 送受済, one sent
+// already is counted as printed but named apart, and the records not printed keep their status.
 TEST(PrintFromTheAddressBook, APrintedBatchIsMarkedSentOnTheUsersWord) {
   SystemPrinters system;
   if (!system.Names().contains(kPdfQueue))
@@ -354,13 +354,15 @@ TEST(PrintFromTheAddressBook, APrintedBatchIsMarkedSentOnTheUsersWord) {
   KasaneWindow& window = book.Open();
   ASSERT_TRUE(window.ListenForKeys());
   FillFive(book);
-  // Table order: 秋山, 伊藤, 佐藤, 山本, 渡辺; 伊藤 has sent us a card already.
-  window.Table->setFocus();
-  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
-  BookWorld::Press(Qt::Key_Down);
-  window.Editor->Status->setCurrentText(QStringLiteral("受取済"));
-  QTest::mouseClick(window.RecordSave, Qt::LeftButton);
-  TickRows(window, {1, 2});
+  // Table order: 秋山, 伊藤, 佐藤, 山本, 渡辺; 伊藤 has sent us a card already, 山本 has had ours.
+  for (const auto& [row, status] : {std::pair{1, "受取済"}, std::pair{3, "送付済"}}) {
+    window.Table->setFocus();
+    BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
+    for (int down = 0; down < row; ++down) BookWorld::Press(Qt::Key_Down);
+    window.Editor->Status->setCurrentText(QString::fromUtf8(status));
+    QTest::mouseClick(window.RecordSave, Qt::LeftButton);
+  }
+  TickRows(window, {1, 2, 3});
   QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
   ASSERT_EQ(book.world.processes.started.size(), 1u);
 
@@ -375,13 +377,15 @@ TEST(PrintFromTheAddressBook, APrintedBatchIsMarkedSentOnTheUsersWord) {
   form->CommandOptionMouseUp(30, Qt::LeftButton, Qt::NoModifier);
   ASSERT_TRUE(PrivateRuntime::WaitUntil([&] { return !book.world.messages.shown.empty(); }));
   const QString offer = book.world.messages.shown.front().text;
-  EXPECT_TRUE(offer.contains(QStringLiteral("2 件"))) << offer.toStdString();
-  EXPECT_TRUE(offer.contains(QStringLiteral("2027年"))) << offer.toStdString();
+  EXPECT_TRUE(offer.startsWith(QStringLiteral("♪Tovari で 3 件の宛先を印刷しました。")))
+      << offer.toStdString();
+  EXPECT_TRUE(offer.contains(QStringLiteral("1 件はすでに送付済です。残りの 2 件の2027年")))
+      << offer.toStdString();
   QStringList statuses;
   for (int row = 0; row < window.Records->rowCount(); ++row)
     statuses << window.Records->index(row, RecordTable::Status).data().toString();
   EXPECT_EQ(statuses, (QStringList{QString(), QStringLiteral("送受済"), QStringLiteral("送付済"),
-                                   QString(), QString()}));
+                                   QStringLiteral("送付済"), QString()}));
   EXPECT_EQ(book.world.messages.shown.size(), 1u);
 }
 

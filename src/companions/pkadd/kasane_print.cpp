@@ -150,20 +150,28 @@ void KasaneWindow::OfferToMarkSent() {
     }
   }
   std::vector<std::tuple<int, Text, BookRecord>> unmarked;
+  size_t sentBefore = 0;
   for (const auto& [group, file] : originals) {
     auto record = ReadBookRecord(store_.FolderOf(group) / ToUtf8(file));
     if (!record) continue;
     const Text& status = record->status[year_];
-    if (status == U"送付済" || status == U"送受済") continue;
+    if (status == U"送付済" || status == U"送受済") {
+      ++sentBefore;
+      continue;
+    }
     unmarked.emplace_back(group, file, std::move(*record));
   }
   if (unmarked.empty()) return;
-  if (services_.messages.Show(
-          {QStringLiteral(
-               "♪Tovari で %1 件の宛先を印刷しました。\r\n%2年の状況を「送付済」にしますか？")
-               .arg(unmarked.size())
-               .arg(year_),
-           kCaption, MessageIcon::Question, MessageButtons::YesNo}) != MessageAnswer::Yes)
+  // The count printed is the count the user saw go out; those already sent are only named apart.
+  QString offer =
+      QStringLiteral("♪Tovari で %1 件の宛先を印刷しました。\r\n").arg(originals.size());
+  if (sentBefore > 0)
+    offer += QStringLiteral("%1 件はすでに送付済です。残りの %2 件の")
+                 .arg(sentBefore)
+                 .arg(unmarked.size());
+  offer += QStringLiteral("%1年の状況を「送付済」にしますか？").arg(year_);
+  if (services_.messages.Show({offer, kCaption, MessageIcon::Question, MessageButtons::YesNo}) !=
+      MessageAnswer::Yes)
     return;
   if (!LeaveRecord()) return;
   bool saved = true;
