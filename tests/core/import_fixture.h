@@ -6,6 +6,7 @@
 
 #include "core/contacts/contact_csv.h"
 #include "core/contacts/import_text.h"
+#include "test_paths.h"
 
 namespace pk {
 

@@ -4,6 +4,7 @@
 
 #include "companions/companion_world.h"
 #include "support/stored_lines.h"
+#include "test_paths.h"
 
 namespace pk {
 namespace {

@@ -9,6 +9,7 @@
 #include "pkadd/book_world.h"
 #include "platform/typesetting/ui_font.h"
 #include "platform/widgets/placeholder_colour.h"
+#include "test_paths.h"
 
 namespace pk {
 namespace {

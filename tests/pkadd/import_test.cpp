@@ -11,6 +11,7 @@
 #include "pkadd/book_world.h"
 #include "pkadd/pdf_pages.h"
 #include "platform/printer.h"
+#include "test_paths.h"
 
 namespace pk {
 namespace {

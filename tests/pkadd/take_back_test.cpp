@@ -10,6 +10,7 @@
 #include "core/text/line_file.h"
 #include "pkadd/book_world.h"
 #include "support/stored_lines.h"
+#include "test_paths.h"
 
 namespace pk {
 namespace {

@@ -8,6 +8,7 @@
 #include "core/text/line_file.h"
 #include "model/print_choice.h"
 #include "platform/printer.h"
+#include "test_paths.h"
 
 namespace pk {
 namespace {

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "support/temp_folder.h"
+#include "test_paths.h"
 
 namespace pk {
 namespace {
@@ -31,7 +32,7 @@ Lookup RunLookup(const QString& typed, const QString& listFolder,
       QString::fromStdString((dataHome.empty() ? home.path() / "data" : dataHome).string()));
   environment.insert("PKTOVARI_SKK_FOLDER", listFolder);
   process.setProcessEnvironment(environment);
-  process.start(PKYUUNO_PROGRAM, {"--lookup", typed});
+  process.start(PKTOVARI_PKYUUNO, {"--lookup", typed});
   if (!process.waitForFinished(30000)) return {};
   return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
           QString::fromUtf8(process.readAllStandardError())};
@@ -74,7 +75,7 @@ TEST(CommandLineLookup, AListTooLargeToBeOneIsNamedAndPassedOver) {
   WriteSparseFile(offices);
   TempFolder home;
   // The program's data folder takes the name of the folder the program stands in.
-  const auto towns = home.path() / QFileInfo(PKYUUNO_PROGRAM).dir().dirName().toStdString() /
+  const auto towns = home.path() / QFileInfo(PKTOVARI_PKYUUNO).dir().dirName().toStdString() /
                      "pkyuuno" / "towns.txt";
   WriteSparseFile(towns);
 

@@ -4,6 +4,7 @@
 
 #include "pkyuuno/postal_fixtures.h"
 #include "pkyuuno/virtual_display.h"
+#include "test_paths.h"
 
 namespace pk {
 namespace {
@@ -26,7 +27,7 @@ TEST(HandOverEndToEnd, TheChosenTownFillsTheWindowThatAsked) {
   VirtualDisplay display;
   ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
   CompanionWorld world;
-  world.Install(Companion::Kazeyomi, PKYUUNO_PROGRAM);
+  world.Install(Companion::Kazeyomi, PKTOVARI_PKYUUNO);
   const ScopedEnvironment lists("PKTOVARI_SKK_FOLDER",
                                 QString::fromStdString(PostalFixture("").string()));
   const ScopedEnvironment platform("QT_QPA_PLATFORM", QStringLiteral("xcb"));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/postal/postal_store.h"
+#include "test_paths.h"
 
 namespace pk {
 

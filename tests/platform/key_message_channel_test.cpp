@@ -16,6 +16,7 @@
 #include "platform/key_message_route.h"
 #include "support/keymsg_clients.h"
 #include "support/temp_folder.h"
+#include "test_paths.h"
 
 namespace pk {
 namespace {

@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 
 #include "core/text/version.h"
+#include "test_paths.h"
 
 namespace pk {
 namespace {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "support/private_runtime.h"
+#include "test_paths.h"
 
 namespace pk {
 

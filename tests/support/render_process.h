@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "test_paths.h"
+
 namespace pk {
 
 // One run of pktovari-render: its exit code, its standard error and its JSON lines.

@@ -14,6 +14,7 @@
 #include "platform/key_message_channel.h"
 #include "support/keymsg_clients.h"
 #include "support/stored_lines.h"
+#include "test_paths.h"
 
 namespace pk {
 namespace {

@@ -10,6 +10,7 @@
 #include "companions/companion_world.h"
 #include "support/render_process.h"
 #include "support/stored_lines.h"
+#include "test_paths.h"
 
 namespace pk {
 namespace {
