@@ -13,6 +13,7 @@
 
 #include "support/stored_lines.h"
 #include "support/temp_folder.h"
+#include "test_paths.h"
 
 namespace pk {
 namespace {
