@@ -65,14 +65,16 @@ class CustomerBarcodePrint : public testing::Test {
     temp.Write("data/pktovari28/add28L.ini", "");
     temp.Write("data/pktovari28/add5.sys", "1\r\n3\r\n");
     int i = 0;
-    for (const Addressee& to : kAddressees)
-      temp.Write("book/Add_Data/Gro3/■" + std::to_string(++i),
+    for (const Addressee& to : kAddressees) {
+      const std::string number = std::to_string(++i);
+      temp.Write("book/Add_Data/Gro3/■" + number,
                  EncodeCp932(U"100-0013\r\n" + Text(to.line1) + U"\r\n" + Text(to.line2) + U"\r\n" +
                              Text(to.line3) + U"\r\n山田太郎\r\n\r\n[TextEnd]\r\n\r\n\r\n"));
+    }
   }
   QStringList HandOver() const {
     return {"--hand-over", "--address-book",
-            QString::fromStdString((temp.path() / "book").string()), "--batch", "all"};
+            QString::fromStdString((temp.path() / "book").string())};
   }
 
   static QJsonObject BarcodeOf(const RenderRun& run) {
@@ -80,10 +82,13 @@ class CustomerBarcodePrint : public testing::Test {
     return all.isEmpty() ? QJsonObject() : all.front();
   }
   static QList<QJsonObject> BarcodesOf(const RenderRun& run) {
-    QList<QJsonObject> barcodes;
+    return LinesOf(run, QStringLiteral("barcode"));
+  }
+  static QList<QJsonObject> LinesOf(const RenderRun& run, const QString& kind) {
+    QList<QJsonObject> lines;
     for (const QJsonObject& line : run.lines)
-      if (line[QStringLiteral("kind")].toString() == QStringLiteral("barcode")) barcodes << line;
-    return barcodes;
+      if (line[QStringLiteral("kind")].toString() == kind) lines << line;
+    return lines;
   }
 
   QString File(const char* name) const {
@@ -138,21 +143,39 @@ TEST_F(CustomerBarcodePrint, APrintedCardReadsBackAsTheManualsCode) {
 }
 
 // The batch of a vertical postcard gives each record its own barcode on its own page, the one the
-// preview of that record shows.
+// preview of that record shows: the same code, run and place on the card, which the printer's
+// page holds turned a quarter, the card's top to its left.
 TEST_F(CustomerBarcodePrint, EachCardOfABatchReadsBackAsItsAddresseesCode) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
     GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
   WriteDocument();
   WriteGroup();
   const QStringList options = HandOver() + QStringList{"--direction", "0", "--paper", "0"};
-  const QList<QJsonObject> printed = BarcodesOf(Run(options + QStringList{"--surface", "printer"}));
+  const QStringList batch = options + QStringList{"--batch", "all"};
+  const RenderRun run = Run(batch + QStringList{"--surface", "printer"});
+  const QList<QJsonObject> printed = BarcodesOf(run);
   ASSERT_EQ(printed.size(), std::size(kAddressees));
-  Run(options + QStringList{"--format", "pdf", "--out", File("batch.pdf")});
+  const QList<QJsonObject> pages = LinesOf(run, QStringLiteral("page"));
+  ASSERT_FALSE(pages.isEmpty());
+  const double originX = pages.front()[QStringLiteral("OriginX")].toDouble();
+  const double originY = pages.front()[QStringLiteral("OriginY")].toDouble();
+  Run(batch + QStringList{"--format", "pdf", "--out", File("batch.pdf")});
   for (qsizetype i = 0; i < printed.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(printed[i][QStringLiteral("page")].toInt(), i + 1);
     EXPECT_EQ(printed[i][QStringLiteral("code")].toString().toStdString(), kAddressees[i].code);
     ExpectReadsBack(File("batch.pdf"), static_cast<int>(i + 1), printed[i], true, File("page.png"));
+
+    const RenderRun preview = Run(options + QStringList{"--record", QString::number(i + 1)});
+    const QJsonObject shown = BarcodeOf(preview);
+    EXPECT_EQ(shown[QStringLiteral("code")], printed[i][QStringLiteral("code")]);
+    EXPECT_EQ(shown[QStringLiteral("run")], printed[i][QStringLiteral("run")]);
+    const double W = preview.lines.back()[QStringLiteral("W")].toDouble();
+    const Box card = BoxOf(shown), page = BoxOf(printed[i]);
+    EXPECT_NEAR(page.x, originY + card.y, 0.01);
+    EXPECT_NEAR(page.y, originX + W - card.x - card.width, 0.01);
+    EXPECT_NEAR(page.width, card.height, 0.01);
+    EXPECT_NEAR(page.height, card.width, 0.01);
   }
 }
 
