@@ -1,6 +1,7 @@
 #include "core/contacts/vcard.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "core/contacts/contact_address.h"
@@ -49,31 +50,42 @@ struct ContentLine {
   }
 };
 
-// Physical lines, unfolded: a line that begins with a blank continues the one before (3.0,
-// 4.0), and a quoted-printable line that ends in "=" continues on the next (2.1).
-std::vector<std::string> UnfoldedLines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  bool softBreak = false;
+// Hands `take` the physical lines, unfolded: a line that begins with a blank continues the one
+// before (3.0, 4.0), and a quoted-printable line that ends in "=" continues on the next (2.1).
+// Each line goes once the next shows where it ends, so the file is never held twice over; false
+// when `take` stopped the reading.
+bool ForEachUnfoldedLine(std::string_view bytes,
+                         const std::function<bool(const std::string&)>& take) {
+  std::string pending;
+  // Where the line's name and parameters end, looked for only in what each piece added.
+  size_t colon = std::string::npos;
+  bool started = false, softBreak = false;
   const char lineEnd = bytes.find('\n') == std::string_view::npos ? '\r' : '\n';
   for (size_t start = 0; start < bytes.size();) {
     size_t end = bytes.find(lineEnd, start);
     if (end == std::string_view::npos) end = bytes.size();
-    std::string line(bytes.substr(start, end - start));
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string_view line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     start = end + 1;
-    if (softBreak && !lines.empty()) {
-      lines.back().pop_back();  // the "=" of the soft break
-      lines.back() += line;
-    } else if (!line.empty() && (line[0] == ' ' || line[0] == '\t') && !lines.empty()) {
-      lines.back() += line.substr(1);
+    size_t added = 0;
+    if (softBreak && started) {
+      pending.pop_back();  // the "=" of the soft break
+      added = pending.size();
+      pending += line;
+    } else if (!line.empty() && (line[0] == ' ' || line[0] == '\t') && started) {
+      added = pending.size();
+      pending += line.substr(1);
     } else {
-      lines.push_back(line);
+      if (started && !take(pending)) return false;
+      pending.assign(line);
+      colon = std::string::npos;
+      started = true;
     }
-    const std::string& last = lines.back();
-    softBreak = !last.empty() && last.back() == '=' &&
-                Upper(last.substr(0, last.find(':'))).find("QUOTED-PRINTABLE") != std::string::npos;
+    if (colon == std::string::npos) colon = pending.find(':', added);
+    softBreak = colon != std::string::npos && !pending.empty() && pending.back() == '=' &&
+                Upper(pending.substr(0, colon)).find("QUOTED-PRINTABLE") != std::string::npos;
   }
-  return lines;
+  return !started || take(pending);
 }
 
 std::optional<ContentLine> ParseContentLine(const std::string& line) {
@@ -270,12 +282,13 @@ VCardResult ParseVCards(std::string_view bytes) {
   if (bytes.find('\0') != std::string_view::npos) return ImportTextError::NotText;
   std::vector<ImportedContact> contacts;
   std::optional<CardBuilder> card;
-  for (const std::string& raw : UnfoldedLines(bytes)) {
+  std::optional<VCardNested> nested;
+  ForEachUnfoldedLine(bytes, [&](const std::string& raw) {
     const auto line = ParseContentLine(raw);
-    if (!line) continue;
+    if (!line) return true;
     const std::string value = Upper(line->value);
     if (line->name == "BEGIN" && value.starts_with("VCARD")) {
-      if (card) return VCardNested{contacts.size() + 1, card->Name()};
+      if (card) nested = VCardNested{contacts.size() + 1, card->Name()};
       card.emplace();
     } else if (line->name == "END" && value.starts_with("VCARD")) {
       if (card) contacts.push_back(card->Finish());
@@ -283,7 +296,9 @@ VCardResult ParseVCards(std::string_view bytes) {
     } else if (card) {
       card->Take(*line);
     }
-  }
+    return !nested;
+  });
+  if (nested) return *nested;
   if (contacts.empty()) return VCardError::NoCard;
   return contacts;
 }
