@@ -39,9 +39,9 @@ std::vector<MmRect> BarRectangles(const std::vector<Bar>& bars, const MmRect& bo
 // 10 points or, when nothing fits, the largest smaller size that does. At each size the wanted
 // places are tried in turn, each with its own run, and the first that has room next to the
 // address wins: a barcode across below the address block with some of it above the bars, one
-// standing down level with some of it. Of those places, the one nearest to the top-left corner
-// the layout would choose (under the addressee's name in horizontal writing; under the address
-// block, then standing beside it, in vertical writing).
+// standing down level with some of it, and no other text between. Of those places, the one nearest
+// to the top-left corner the layout would choose (under the addressee's name in horizontal writing;
+// under the address block, then standing beside it, in vertical writing).
 struct WantedBarcodePlace {
   BarcodeRun run = BarcodeRun::Across;
   double x = 0;
