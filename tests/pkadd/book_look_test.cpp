@@ -129,5 +129,24 @@ TEST_F(BookLook, TheImportPreviewShowsCharactersOutsideTheCodePage) {
   }
 }
 
+// A cell marked for a character the code page cannot hold stays readable: its ground keeps a
+// strong contrast with the table's text in a light and in a dark theme.
+TEST_F(BookLook, TheImportPreviewsMarkedCellsAreReadableInEitherTheme) {
+  for (const bool dark : {false, true}) {
+    SCOPED_TRACE(dark ? "dark" : "light");
+    QApplication::setPalette(dark ? DarkPalette() : QPalette());
+    BookWorld book;
+    KasaneWindow& window = book.Open();
+    window.ImportFile(QStringLiteral(PKTOVARI_FIXTURES "/import/unholdable.csv"));
+    ASSERT_TRUE(window.Import);
+    const QTableView& preview = *window.Import->Preview;
+    const QModelIndex name = preview.model()->index(0, 2);
+    const QVariant ground = name.data(Qt::BackgroundRole);
+    ASSERT_TRUE(ground.isValid()) << "the cell holding 𠮷 is not marked";
+    EXPECT_GE(Contrast(ground.value<QBrush>().color(), preview.palette().color(QPalette::Text)),
+              4.5);
+  }
+}
+
 }  // namespace
 }  // namespace pk

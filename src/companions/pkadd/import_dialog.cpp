@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QShortcut>
 #include <QStyledItemDelegate>
@@ -12,6 +13,7 @@
 
 #include "core/card/file_bounds.h"
 #include "platform/typesetting/ui_font.h"
+#include "platform/widgets/palette_tone.h"
 
 namespace pk {
 namespace {
@@ -29,6 +31,9 @@ constexpr F kFields[] = {F::FamilyName,   F::GivenName,      F::FullName,   F::F
                          F::Note,         F::AddressLabel};
 const QString kLeftOut = QStringLiteral("（読み込まない）");
 constexpr int kShownCharacters = 200;
+// A cell to look at again: a pale red under dark text, a deep red under light text.
+const QColor kMarkOnLight(255, 205, 205);
+const QColor kMarkOnDark(110, 30, 30);
 
 // "U+20BB7": named as well as shown, since a face may have no picture for the character.
 QString CodePoints(const Text& text) {
@@ -200,7 +205,7 @@ class ImportPreview : public QAbstractTableModel {
         (index.column() == State || std::any_of(text.begin(), text.end(), [&candidate](QChar c) {
            return c.isSurrogate() || candidate.unholdable.find(c.unicode()) != Text::npos;
          })))
-      return QBrush(QColor(255, 205, 205));
+      return QBrush(IsLightPalette(QGuiApplication::palette()) ? kMarkOnLight : kMarkOnDark);
     return {};
   }
 
