@@ -9,8 +9,25 @@
 #include "core/card/key_message.h"
 #include "core/text/cp932.h"
 #include "platform/key_message_channel.h"
+#include "platform/program_information.h"
+
+namespace {
+
+const pk::ProgramInformation kProgram{
+    "pktovari-keymsg",
+    "Usage: pktovari-keymsg CAPTION TEXT\n"
+    "Sends TEXT (a key code, \"_\" and a shift state, such as \"120_1\") as a key message to the\n"
+    "window CAPTION, the copy activated last when several run, and waits until it is handled.\n"
+    "Exit code 0 when handled, 1 when no such window runs, 2 for a wrong call, 3 when the window\n"
+    "went away or dropped the message, 4 when the window is busy.\n"
+    "\n"
+    "  --help, -h     write this text and end\n"
+    "  --version      write the version and end\n"};
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (const auto answered = pk::AnswerInformationRequest(argc, argv, kProgram)) return *answered;
   QCoreApplication app(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() != 3) {

@@ -9,16 +9,15 @@
 namespace pk {
 namespace {
 
-// Each window program answers --help and --version on standard output and ends, with no display
-// to open a window on.
-TEST(ProgramInformation, TheWindowProgramsAnswerHelpAndVersionWithoutADisplay) {
+// Each program answers --help and --version on standard output and ends, with no display to open
+// a window on.
+TEST(ProgramInformation, EveryProgramAnswersHelpAndVersionWithoutADisplay) {
   const struct {
     const char* name;
     const char* path;
-  } programs[] = {{"pktovari", PKTOVARI_WINDOW},
-                  {"pkadd", PKTOVARI_PKADD},
-                  {"pkyuuno", PKTOVARI_PKYUUNO},
-                  {"pkgmoji", PKTOVARI_PKGMOJI}};
+  } programs[] = {{"pktovari", PKTOVARI_WINDOW},        {"pkadd", PKTOVARI_PKADD},
+                  {"pkyuuno", PKTOVARI_PKYUUNO},        {"pkgmoji", PKTOVARI_PKGMOJI},
+                  {"pktovari-render", PKTOVARI_RENDER}, {"pktovari-keymsg", PKTOVARI_KEYMSG}};
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(QString::fromLatin1(name));
