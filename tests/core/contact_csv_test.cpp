@@ -80,6 +80,22 @@ TEST(ContactCsv, AWorkAddressServesOnlyWhenTheHomeAddressIsEmpty) {
   EXPECT_EQ(ToAddressRecord(work).Text1[4], U"田中　三郎");
 }
 
+// An Outlook list's home and business columns are the two kinds of address: the card goes home
+// without the company, and the business address with the company stays at hand.
+TEST(ContactCsv, AnOutlookListsHomeAndBusinessAddressesAreTheTwoKinds) {
+  const auto rows = SampleRows("outlook_ja.csv");
+  ASSERT_EQ(rows.size(), 3u);
+  const ImportedContact both = ContactFromRow(RecogniseHeader(rows[0]), rows[1]);
+  EXPECT_EQ(both.addressKind, AddressKind::Home);
+  EXPECT_EQ(both.postalCode, U"590-0000");
+  EXPECT_EQ(ToAddressRecord(both).Text1[3], U"本町ハイツ101");
+  ASSERT_TRUE(both.otherAddress.has_value());
+  EXPECT_EQ(both.otherAddress->kind, AddressKind::Work);
+  const AddressRecord work = ToAddressRecord(ToAddressOfKind(both, AddressKind::Work));
+  EXPECT_EQ(work.Text1[0], U"530-0001");
+  EXPECT_EQ(work.Text1[3], U"鈴木工業　技術部");
+}
+
 TEST(ContactCsv, AnUnknownHeaderIsLeftToTheUserAndItsMappingIsRemembered) {
   const CsvRow header{U"おなまえ", U"ゆうびん", U"じゅうしょ"};
   const ColumnMapping guessed = RecogniseHeader(header);

@@ -313,21 +313,32 @@ ImportedContact ContactFromRow(const ColumnMapping& mapping, const CsvRow& row) 
       return AddressFromParts(parts.prefecture, parts.city, parts.street, parts.building);
     return SplitAddress(parts.whole);
   };
+  // An Outlook list names no kind in a column of its own: its first address is the home and its
+  // second the business.
+  const bool outlook = mapping.preset == U"Outlook";
+  const auto kindOf = [outlook](int number, const AddressParts& parts) {
+    const AddressKind kind = KindOfLabel(parts.label);
+    if (kind != AddressKind::Unnamed || !outlook) return kind;
+    return number == 0 ? AddressKind::Home : AddressKind::Work;
+  };
   // The card goes to the home when the list names one, else to the first address given; a work
   // address beside the home stays at hand.
   const AddressParts* chosen = nullptr;
+  AddressKind chosenKind = AddressKind::Unnamed;
   const AddressParts* work = nullptr;
   for (const auto& [number, parts] : addresses) {
     if (!parts.Filled()) continue;
-    const AddressKind kind = KindOfLabel(parts.label);
-    if (!chosen || (kind == AddressKind::Home && KindOfLabel(chosen->label) != AddressKind::Home))
+    const AddressKind kind = kindOf(number, parts);
+    if (!chosen || (kind == AddressKind::Home && chosenKind != AddressKind::Home)) {
       chosen = &parts;
+      chosenKind = kind;
+    }
     if (kind == AddressKind::Work && !work) work = &parts;
   }
   if (chosen) {
     contact.postalCode = NormalizePostalCode(chosen->postal);
     contact.address = lines(*chosen);
-    contact.addressKind = KindOfLabel(chosen->label);
+    contact.addressKind = chosenKind;
     if (contact.addressKind == AddressKind::Home && work)
       contact.otherAddress =
           OtherAddress{NormalizePostalCode(work->postal), lines(*work), AddressKind::Work};
