@@ -404,6 +404,30 @@ TEST(ImportAddressList, EachCardGoesHomeOrToWorkAndCarriesTheCompanyOnlyToWork) 
   EXPECT_EQ(records[1].address.Text1[0], U"530-0001");
   EXPECT_EQ(records[1].address.Text1[3], U"大阪商事株式会社　営業部");
 
+  // Printed through the window: the company's name is on the card to work alone.
+  window.Table->setFocus();
+  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
+  for (int row = 0; row < 2; ++row) {
+    BookWorld::Press(Qt::Key_Space);
+    BookWorld::Press(Qt::Key_Down);
+  }
+  QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
+  ASSERT_EQ(book.world.processes.started.size(), 1u);
+  auto form = book.world.Start(book.world.processes.started.front().arguments);
+  form->FirstActivation();
+  const QString pdf = QString::fromStdString((book.world.temp.path() / "cards.pdf").string());
+  Printer printer(book.world.shaper, pdf);
+  ASSERT_EQ(form->PrintBatchRun(printer, PrintChoice{}, 1, 2), Form1::BatchOutcome::Printed);
+  const QStringList pages = PageTexts(pdf);
+  ASSERT_EQ(pages.size(), 2);
+  for (const QString& page : pages) {
+    const bool home = page.contains(QStringLiteral("山田太郎"));
+    EXPECT_NE(home, page.contains(QStringLiteral("佐藤花子"))) << page.toStdString();
+    EXPECT_EQ(page.contains(QStringLiteral("大阪商事株式会社")), !home) << page.toStdString();
+    EXPECT_TRUE(page.contains(home ? QStringLiteral("千葉") : QStringLiteral("大阪")))
+        << page.toStdString();
+  }
+
   // The list's own choice: every card to the work address.
   ImportDialog& again = OpenThroughTheMenu(window, QString::fromStdString(path.string()));
   again.AddressTaken->setFocus();
@@ -414,8 +438,9 @@ TEST(ImportAddressList, EachCardGoesHomeOrToWorkAndCarriesTheCompanyOnlyToWork) 
                          QStringLiteral("大阪商事株式会社　営業部")}));
 }
 
-// A wide list previews at the cost of a narrow one: the columns' lists are made only while one is
-// edited. A list past the bounds of columns or rows gets its message instead of a preview.
+// A wide list, opened through the menu and the file dialog, previews at the cost of a narrow one:
+// the columns' lists are made only while one is edited, by keys on its cell. A list past the
+// bounds of columns or rows gets its message instead of a preview.
 TEST(ImportAddressList, WideListsPreviewAsNarrowOnesAndListsPastTheBoundsAreRefused) {
   BookWorld book;
   KasaneWindow& window = book.Open();
@@ -433,12 +458,20 @@ TEST(ImportAddressList, WideListsPreviewAsNarrowOnesAndListsPastTheBoundsAreRefu
   };
   std::vector<qsizetype> widgets;
   for (const size_t columns : {10, 1000}) {
-    window.ImportFile(list("wide.csv", columns, 1));
-    ImportDialog& dialog = Opened(window);
+    ImportDialog& dialog = OpenThroughTheMenu(window, list("wide.csv", columns, 1));
     EXPECT_EQ(dialog.Columns->rowCount(), static_cast<int>(columns));
     widgets.push_back(dialog.findChildren<QWidget*>().size());
-    QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
-    QApplication::processEvents();
+    // The last column's list, reached with Ctrl+End and opened for editing with F2, is the one
+    // list of the dialog; Escape puts it away and Escape again closes the dialog.
+    dialog.Columns->setFocus();
+    BookWorld::Press(Qt::Key_End, Qt::ControlModifier);
+    BookWorld::Press(Qt::Key_F2);
+    ASSERT_TRUE(qobject_cast<QComboBox*>(QApplication::focusWidget()));
+    EXPECT_EQ(dialog.Columns->currentRow(), static_cast<int>(columns) - 1);
+    EXPECT_EQ(dialog.Columns->findChildren<QComboBox*>().size(), 1);
+    BookWorld::Press(Qt::Key_Escape);
+    BookWorld::Press(Qt::Key_Escape);
+    EXPECT_FALSE(window.Import);
   }
   EXPECT_EQ(widgets[0], widgets[1]);
 
@@ -453,7 +486,8 @@ TEST(ImportAddressList, WideListsPreviewAsNarrowOnesAndListsPastTheBoundsAreRefu
   };
   for (const auto& c : cases) {
     book.world.messages.Expect(MessageAnswer::Ok);
-    window.ImportFile(c.path);
+    AnswerFileDialog(c.path);
+    ChooseFromMenu(window, window.ImportAction);
     EXPECT_FALSE(window.Import);
     ASSERT_FALSE(book.world.messages.shown.empty());
     EXPECT_TRUE(book.world.messages.shown.back().text.contains(c.message))
