@@ -88,6 +88,20 @@ TEST(CommandLineLookup, AListTooLargeToBeOneIsNamedAndPassedOver) {
         QStringLiteral("郵便番号データが 64 MB を超えているため読みませんでした: ") +
         QString::fromStdString(file.string())))
         << run.errors.toStdString();
+
+  // With the package's town list that large too, no list is left: it is named for its size, not
+  // as missing.
+  WriteSparseFile(lists.path() / "SKK-JISYO.zipcode");
+  const Lookup none =
+      RunLookup("9200962", QString::fromStdString(lists.path().string()), home.path());
+  EXPECT_EQ(none.exitCode, 2);
+  EXPECT_TRUE(none.out.isEmpty());
+  EXPECT_TRUE(
+      none.errors.contains(QStringLiteral("64 MB を超えているため読みませんでした: ") +
+                           QString::fromStdString((lists.path() / "SKK-JISYO.zipcode").string())))
+      << none.errors.toStdString();
+  EXPECT_FALSE(none.errors.contains(QStringLiteral("no postal-code list")))
+      << none.errors.toStdString();
 }
 
 }  // namespace

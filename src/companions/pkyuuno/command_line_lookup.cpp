@@ -1,5 +1,6 @@
 #include "command_line_lookup.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/postal/postal_index.h"
@@ -16,8 +17,11 @@ int LookUpOnCommandLine(const QString& dataFolder, const QString& packageFolder,
   for (const std::filesystem::path& file : data.tooLarge)
     std::fprintf(stderr, "pkyuuno: %s\n", TooLargeListMessage(file).c_str());
   if (!data.townsMissing.empty()) {
-    std::fprintf(stderr, "pkyuuno: no postal-code list at %s\n",
-                 data.townsMissing.string().c_str());
+    // A list passed over for its size has been named already; it is there, only too large.
+    if (std::find(data.tooLarge.begin(), data.tooLarge.end(), data.townsMissing) ==
+        data.tooLarge.end())
+      std::fprintf(stderr, "pkyuuno: no postal-code list at %s\n",
+                   data.townsMissing.string().c_str());
     return 2;
   }
   const PostalIndex index(std::move(data.entries));
