@@ -34,7 +34,7 @@ void PrepareAddresseeLines(const LayoutInput& input, Measurers& measurers) {
   for (size_t k = 0; k < input.entry.ComboKeisyou.size(); ++k)
     if (auto joined = NameWithHonorific(input.entry.Text1[4 + k], input.entry.ComboKeisyou[k]))
       lines[4 + k].Caption = std::move(*joined);
-  AddJointNames(lines[5], input.entry.jointNames, false);
+  AddJointNames(lines[4], lines[5], input.entry, false);
 }
 
 // Sizes the addressee lines and shrinks all six by one factor when the widest is wider than the

@@ -22,6 +22,16 @@ Text VerticalFace(const LayoutInput& input) {
   return U"@" + input.face;
 }
 
+// The characters after a name on its line: the joining space and the honorific; none without one.
+size_t HonorificPart(TextView name, TextView honorific) {
+  return NameWithHonorific(name, honorific) ? 1 + ToFullWidth(honorific).size() : 0;
+}
+
+// Ideographic spaces that fill a line's honorific part out to the longest.
+Text Filler(size_t longest, size_t part) {
+  return Text(longest - part, U'\u3000');
+}
+
 }  // namespace
 
 int NumeralStart(const LayoutInput& input) {
@@ -49,10 +59,23 @@ void PrepareAddresseeTexts(const LayoutInput& input, Measurers& measurers) {
   labels[3].Caption = ReplaceAll(labels[3].Caption, marker, U"\r\n");
   labels[5].Caption =
       ReplaceAll(labels[5].Caption, marker, U"\u3000" + fields.ComboKeisyou[1] + U"\r\n");
-  AddJointNames(labels[5], fields.jointNames, true);
+  AddJointNames(labels[4], labels[5], fields, true);
 }
 
-void AddJointNames(TextMeasurer& name2, const std::vector<JointName>& joints, bool vertical) {
+void AddJointNames(TextMeasurer& name1, TextMeasurer& name2, const AddressEntry& entry,
+                   bool vertical) {
+  const std::vector<JointName>& joints = entry.jointNames;
+  if (joints.empty()) return;
+  const size_t part1 = HonorificPart(entry.Text1[4], entry.ComboKeisyou[0]);
+  const size_t part2 = HonorificPart(entry.Text1[5], entry.ComboKeisyou[1]);
+  size_t longest = std::max(part1, part2);
+  for (const JointName& joint : joints)
+    longest = std::max(longest, HonorificPart(joint.name, joint.honorific));
+
+  if (!name1.Caption.empty()) name1.Caption += Filler(longest, part1);
+  if (!name2.Caption.empty())
+    name2.Caption = ReplaceAll(name2.Caption, U"\r\n", Filler(longest, part2) + U"\r\n") +
+                    Filler(longest, part2);
   for (const JointName& joint : joints) {
     Text line;
     if (auto joined = NameWithHonorific(joint.name, joint.honorific)) {
@@ -61,6 +84,7 @@ void AddJointNames(TextMeasurer& name2, const std::vector<JointName>& joints, bo
       line = vertical ? ToFullWidth(joint.name) : joint.name;
       std::replace(line.begin(), line.end(), U'?', U'-');
     }
+    line += Filler(longest, HonorificPart(joint.name, joint.honorific));
     if (!name2.Caption.empty()) name2.Caption += U"\r\n";
     name2.Caption += line;
   }
