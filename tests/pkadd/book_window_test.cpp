@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QMenu>
+#include <functional>
 
 #include "app/form1.h"
 #include "core/text/line_file.h"
@@ -231,6 +232,35 @@ TEST(BookWindow, CtrlQClosesTheWindowAndKeepsTheRecordBeingTyped) {
   EXPECT_EQ(saved->Text1[4], U"高橋健");
   EXPECT_EQ(saved->Text1[0], U"100-0001");
   EXPECT_TRUE(book.world.messages.shown.empty());
+}
+
+// The editor of an empty group is titled "新しい宛先" and takes typing: what is typed there is
+// kept, by 保存 or by closing the book, as a record begun with 新規 is.
+TEST(BookWindow, ANameTypedIntoTheFirstEditorOfAnEmptyGroupIsKept) {
+  const struct {
+    const char* way;
+    std::function<void(KasaneWindow&)> leave;
+  } ways[] = {
+      {"保存", [](KasaneWindow& window) { QTest::mouseClick(window.RecordSave, Qt::LeftButton); }},
+      {"Ctrl+Q", [](KasaneWindow&) { BookWorld::Press(Qt::Key_Q, Qt::ControlModifier); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    BookWorld book;
+    const ScopedEnvironment config(
+        "XDG_CONFIG_HOME", QString::fromStdString((book.world.temp.path() / "config").string()));
+    KasaneWindow& window = book.Open();
+    ASSERT_EQ(window.Records->rowCount(), 0);
+    QTest::mouseClick(window.Editor->Text1[4], Qt::LeftButton);
+    BookWorld::Type(QStringLiteral("山田太郎"));
+    way.leave(window);
+    const std::vector<Text> files = ListGroupFiles(book.Group(1));
+    ASSERT_EQ(files.size(), 1u);
+    const auto saved = ReadAddressRecord(book.Group(1), files[0]);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Text1[4], U"山田太郎");
+    EXPECT_TRUE(book.world.messages.shown.empty());
+  }
 }
 
 // What the user leaves survives a restart: the group shown, each group's ticks (a group's ticks

@@ -274,10 +274,11 @@ void KasaneWindow::ReloadRecords(const Text& select) {
   ShowRow(row);
 }
 
-// Puts the record of the row into the editor and the row into view; -1 empties the editor.
+// Puts the record of the row into the editor and the row into view; -1 empties the editor for a
+// new record, which is kept as soon as it is typed into, as one begun with 新規 is.
 void KasaneWindow::ShowRow(int row) {
   if (row < 0 || row >= Records->rowCount()) {
-    hasRecord_ = false;
+    hasRecord_ = true;
     editing_.clear();
     EnableEditing(true);
     Editor->Show({}, kNewRecordTitle);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <csignal>
 
 #include "companions/pkadd/book_folders.h"
 #include "companions/pkadd/kasane_window.h"
@@ -10,6 +11,7 @@
 #include "platform/processes.h"
 #include "platform/program_information.h"
 #include "platform/qt_translation.h"
+#include "platform/termination_signals.h"
 #include "platform/typesetting/ui_font.h"
 #include "platform/widgets/qt_message_box.h"
 
@@ -54,6 +56,10 @@ int main(int argc, char** argv) {
                      pk::MessageIcon::Information});
     return 0;
   }
+  // Ended by the desktop session or a signal, the book closes as its window does, saving what was
+  // typed; a save that fails keeps the window open, as it does for the close button.
+  pk::TerminationSignals termination({SIGTERM, SIGINT, SIGHUP});
+  QObject::connect(&termination, &pk::TerminationSignals::Received, &window, &QWidget::close);
   window.show();
   // Started by the window to take an addressee: it may have signalled before we listened.
   if (fromWindow && QFileInfo::exists(book->dataFolder + QStringLiteral("/add5r.sys")))
