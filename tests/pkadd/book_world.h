@@ -5,7 +5,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "companions/pkadd/book_folders.h"
 #include "companions/pkadd/kasane_window.h"
@@ -67,6 +69,20 @@ struct BookWorld {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     // Item views commit an edit on Enter through a queued call.
     QApplication::processEvents();
+  }
+
+  // Ticks exactly the rows given, walking the table with the keys from its top: Space where a
+  // row's tick must change.
+  static void TickRows(KasaneWindow& window, const std::vector<int>& rows) {
+    window.Table->setFocus();
+    Press(Qt::Key_Home, Qt::ControlModifier);
+    for (int row = 0; row < window.Records->rowCount(); ++row) {
+      const bool ticked =
+          window.Table->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() ==
+          Qt::Checked;
+      if (ticked != (std::find(rows.begin(), rows.end(), row) != rows.end())) Press(Qt::Key_Space);
+      Press(Qt::Key_Down);
+    }
   }
 
   // A record made as a user makes one: 新規, the name, Tab to its reading... Enter saves.

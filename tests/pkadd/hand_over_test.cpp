@@ -44,21 +44,6 @@ void FillFive(BookWorld& book) {
                    QStringLiteral("100-0001"));
 }
 
-// Ticks exactly the rows given, walking the table with the keys from its top: Space where a row's
-// tick must change.
-void TickRows(KasaneWindow& window, std::initializer_list<int> rows) {
-  window.Table->setFocus();
-  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
-  for (int row = 0; row < window.Records->rowCount(); ++row) {
-    const bool ticked =
-        window.Table->model()->index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() ==
-        Qt::Checked;
-    if (ticked != (std::find(rows.begin(), rows.end(), row) != rows.end()))
-      BookWorld::Press(Qt::Key_Space);
-    BookWorld::Press(Qt::Key_Down);
-  }
-}
-
 // The print dialog offers the system's PDF queue alone, with the papers it really has.
 void OfferThePdfQueue(BookWorld& book, SystemPrinters& system) {
   book.world.printers.names = {kPdfQueue};
@@ -179,7 +164,7 @@ TEST(PrintFromTheAddressBook, TheOpenWindowTakesEachLaterPrint) {
   KasaneWindow& window = book.Open();
   FillFive(book);
   // Table order: 秋山, 伊藤, 佐藤, 山本, 渡辺.
-  TickRows(window, {0, 1});
+  BookWorld::TickRows(window, {0, 1});
   QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
   ASSERT_EQ(book.world.processes.started.size(), 1u);
   auto form = book.world.Start(book.world.processes.started.front().arguments);
@@ -188,7 +173,7 @@ TEST(PrintFromTheAddressBook, TheOpenWindowTakesEachLaterPrint) {
   ASSERT_EQ(form->LabelF15->text(), QStringLiteral("プレビュー：1/2"));
 
   QApplication::setActiveWindow(&window);
-  TickRows(window, {2, 3, 4});
+  BookWorld::TickRows(window, {2, 3, 4});
   QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
   EXPECT_TRUE(PrivateRuntime::WaitUntil([&] {
     return form->LabelF15->text() == QStringLiteral("プレビュー：1/3");
@@ -362,7 +347,7 @@ TEST(PrintFromTheAddressBook, APrintedBatchIsMarkedSentOnTheUsersWord) {
     window.Editor->Status->setCurrentText(QString::fromUtf8(status));
     QTest::mouseClick(window.RecordSave, Qt::LeftButton);
   }
-  TickRows(window, {1, 2, 3});
+  BookWorld::TickRows(window, {1, 2, 3});
   QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
   ASSERT_EQ(book.world.processes.started.size(), 1u);
 

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QTimer>
 #include <functional>
+#include <numeric>
 
 #include "app/form1.h"
 #include "core/card/file_bounds.h"
@@ -405,12 +406,7 @@ TEST(ImportAddressList, EachCardGoesHomeOrToWorkAndCarriesTheCompanyOnlyToWork) 
   EXPECT_EQ(records[1].address.Text1[3], U"大阪商事株式会社　営業部");
 
   // Printed through the window: the company's name is on the card to work alone.
-  window.Table->setFocus();
-  BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
-  for (int row = 0; row < 2; ++row) {
-    BookWorld::Press(Qt::Key_Space);
-    BookWorld::Press(Qt::Key_Down);
-  }
+  BookWorld::TickRows(window, {0, 1});
   QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
   ASSERT_EQ(book.world.processes.started.size(), 1u);
   auto form = book.world.Start(book.world.processes.started.front().arguments);
@@ -554,12 +550,9 @@ TEST(ImportAddressList, EachKindOfListPrintsThroughTheWindowInBatchMode) {
     Confirm(book, *window.Import);
     const int count = static_cast<int>(c.names.size());
     ASSERT_EQ(window.Records->rowCount(), count);
-    window.Table->setFocus();
-    BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
-    for (int row = 0; row < count; ++row) {
-      BookWorld::Press(Qt::Key_Space);
-      BookWorld::Press(Qt::Key_Down);
-    }
+    std::vector<int> everyRow(static_cast<size_t>(count));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    BookWorld::TickRows(window, everyRow);
     QTest::mouseClick(window.PrintTicked, Qt::LeftButton);
     ASSERT_EQ(book.world.processes.started.size(), 1u);
 
