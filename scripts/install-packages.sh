@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic fonts-ipafont-gothic fonts-ipafont-mincho
   fonts-ipamj-mincho fonts-urw-base35
-  xvfb xauth poppler-utils
+  xvfb xauth poppler-utils strace
   skkdic-extra xdotool dbus-x11 ibus ibus-mozc qt6-translations-l10n
   cups cups-client cups-bsd printer-driver-cups-pdf cups-ipp-utils printer-driver-gutenprint
 )

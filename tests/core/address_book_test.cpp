@@ -285,7 +285,7 @@ TEST(AddressBookFuzz, TruncatedBinaryAndHostileContent) {
   }
 
   // A huge file without a line break is read only up to the cap.
-  book.Write("Gro1/■huge", std::string(8 * 1024 * 1024, '\x82'));
+  book.Write("Gro1/■huge", std::string(std::size_t{8} * 1024 * 1024, '\x82'));
   const auto huge = ReadAddressRecord(group, U"■huge");
   ASSERT_TRUE(huge);
   EXPECT_LE(huge->Text1[0].size(), kAddressBookFileCap);

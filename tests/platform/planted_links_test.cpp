@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "support/stored_lines.h"
@@ -151,20 +151,20 @@ std::string Unescaped(const std::string& shown) {
 // renamed or linked into place. Files created with O_EXCL are left out, as are the runtime
 // folder's sockets and locks: their names are new each time, so no link can wait at them.
 std::set<fs::path> NamesWritten(const fs::path& traces, const fs::path& root) {
-  static const std::regex call(
-      R"(^(?:\d+\s+)?(open|openat|creat|rename|renameat|renameat2|link|linkat)\((.*)\)\s+=\s+(-?\d+))");
-  static const std::regex quoted(R"re("((?:\\x[0-9a-f]{2})*)")re");
+  static const QRegularExpression call(QStringLiteral(
+      R"(^(?:\d+\s+)?(open|openat|creat|rename|renameat|renameat2|link|linkat)\((.*)\)\s+=\s+(-?\d+))"));
+  static const QRegularExpression quoted(QStringLiteral(R"re("((?:\\x[0-9a-f]{2})*)")re"));
   std::set<fs::path> names;
   for (const auto& entry : fs::directory_iterator(traces)) {
     std::ifstream file(entry.path());
     for (std::string line; std::getline(file, line);) {
-      std::smatch match;
-      if (!std::regex_search(line, match, call) || std::stol(match[3]) < 0) continue;
-      const std::string name = match[1], arguments = match[2];
+      const QRegularExpressionMatch match = call.match(QString::fromStdString(line));
+      if (!match.hasMatch() || match.captured(3).toLong() < 0) continue;
+      const std::string name = match.captured(1).toStdString();
+      const std::string arguments = match.captured(2).toStdString();
       std::vector<std::string> paths;
-      for (std::sregex_iterator it(arguments.begin(), arguments.end(), quoted), end; it != end;
-           ++it)
-        paths.push_back(Unescaped((*it)[1]));
+      for (const QRegularExpressionMatch& path : quoted.globalMatch(match.captured(2)))
+        paths.push_back(Unescaped(path.captured(1).toStdString()));
       const bool opens = name.starts_with("open") || name == "creat";
       if (paths.empty() || (!opens && paths.size() < 2)) continue;
       if (opens && (arguments.find("O_EXCL") != std::string::npos ||
