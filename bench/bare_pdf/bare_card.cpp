@@ -14,6 +14,7 @@
 #include "core/card/window_state.h"
 #include "harfbuzz_shaper.h"
 #include "layout/card_layout.h"
+#include "layout/printed_page.h"
 #include "layout/recording_surface.h"
 #include "pdf_printer.h"
 
@@ -79,24 +80,9 @@ WindowState StateOf(const Options& options) {
 
 // The renderer's page set-up for a PDF file with the default feed entry.
 LayoutInput SetUpPage(PdfPrinter& printer, const WindowState& state) {
-  PageSetUpInput in;
-  in.m = kFeedAuto1;
-  in.feedEntry = Text(kFixedFeedEntries[kFeedAuto1]);
-  in.W = state.W;
-  in.H = state.H;
-  in.p = state.paper;
-  in.L = Landscape(in.p);
-  const auto corrections = CurrentCorrections(state);
-  in.av = corrections[0];
-  in.ah = corrections[1];
-  in.as = corrections[2];
-  in.F = state.flap;
-  const PageSetUpResult out =
-      state.Vertical() ? SetUpPrinterVertical(in, printer) : SetUpPrinterHorizontal(in, printer);
-  LayoutOrigins origins{out.OriginX, out.OriginY, out.SenderShift,
-                        PreviewOrigins(state).AddresseeSpanAdjust};
-  const LayoutPaper paper = out.layoutOnA4 ? PreviewPaper(state) : LayoutPaper{state.W, state.H};
-  return LayoutInputOf(state, Target::Printer, origins, paper);
+  const PrintSetUp setUp =
+      SetUpCardPage(printer, state, kFeedAuto1, kFixedFeedEntries[kFeedAuto1], 0);
+  return LayoutInputOf(state, Target::Printer, setUp.origins, setUp.paper);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "core/card/page_setup.h"
 #include "model/customer_barcodes.h"
 #include "platform/printer.h"
 
@@ -21,29 +20,8 @@ LayoutOrigins DrawPreviewCard(DrawingSurface& surface, const WindowState& state,
 }
 
 PrintSetUp SetUpPage(Printer& printer, const WindowState& state, const PrintChoice& choice) {
-  PageSetUpInput in;
-  in.m = choice.feedMode;
-  in.T = choice.postcardCode;
-  in.feedEntry = choice.feedEntry.toStdU32String();
-  in.W = state.W;
-  in.H = state.H;
-  in.p = state.paper;
-  in.L = Landscape(in.p);
-  const auto corrections = CurrentCorrections(state);
-  in.av = corrections[0];
-  in.ah = corrections[1];
-  in.as = corrections[2];
-  in.F = state.flap;
-  const PageSetUpResult out =
-      state.Vertical() ? SetUpPrinterVertical(in, printer) : SetUpPrinterHorizontal(in, printer);
-  PrintSetUp setUp;
-  setUp.origins.OriginX = out.OriginX;
-  setUp.origins.OriginY = out.OriginY;
-  setUp.origins.SenderShift = out.SenderShift;
-  // The addressee's span is the preview's: the set-up leaves it as the last redraw set it.
-  setUp.origins.AddresseeSpanAdjust = PreviewOrigins(state).AddresseeSpanAdjust;
-  setUp.paper = out.layoutOnA4 ? PreviewPaper(state) : LayoutPaper{state.W, state.H};
-  return setUp;
+  return SetUpCardPage(printer, state, choice.feedMode, choice.feedEntry.toStdU32String(),
+                       choice.postcardCode);
 }
 
 MmRect StampOnPrintedPage(const PrintedStamp& stamp, const WindowState& state,

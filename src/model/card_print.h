@@ -5,6 +5,7 @@
 #include "core/card/stamp_placement.h"
 #include "core/card/window_state.h"
 #include "layout/card_layout.h"
+#include "layout/printed_page.h"
 #include "model/print_choice.h"
 #include "platform/stamp_image.h"
 
@@ -19,11 +20,6 @@ class Printer;
 LayoutOrigins DrawPreviewCard(DrawingSurface& surface, const WindowState& state,
                               Measurers& measurers, CustomerBarcodes& barcodes);
 
-// A print run's page: the origins the set-up computed and the paper the layouts are given.
-struct PrintSetUp {
-  LayoutOrigins origins;
-  LayoutPaper paper;
-};
 // Sets up the printer's page for the state's writing direction: orientation, paper, origins.
 PrintSetUp SetUpPage(Printer& printer, const WindowState& state, const PrintChoice& choice);
 
