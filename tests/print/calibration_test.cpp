@@ -120,6 +120,9 @@ TEST_F(Calibration, TheTypedNumbersMoveTheCurrentPapersCorrections) {
   QTimer::singleShot(50, form.get(), [] {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
+    // Keys reach the question once it is the active window, as they reach a user's: before that
+    // the field Tab moves to takes the focus late, without selecting its "0".
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     const auto type = [dialog](const QString& keys, Qt::Key end) {
       QTest::keyClicks(dialog->focusWidget(), keys);
       QTest::keyClick(dialog->focusWidget(), end);
