@@ -58,7 +58,7 @@ struct Bench : pk::bench::BenchServices {
     const QString book = scratch.filePath(QStringLiteral("book"));
     const QString group = book + QStringLiteral("/Add_Data/Gro1");
     form = std::make_unique<pk::Form1>(services, QStringList{QStringLiteral("bench")});
-    const QString data = form->DataFolder;
+    const QString data = form->session().DataFolder;
     QDir().mkpath(group);
     WriteFile(data + QStringLiteral("/add28L.ini"), "");
     WriteFile(data + QStringLiteral("/add5.sys"), "1\r\n1\r\n");
@@ -70,7 +70,7 @@ struct Bench : pk::bench::BenchServices {
                     .arg(QString::number(1000 + i), QString::number(i))
                     .toStdString());
     }
-    form->AddressBookFolder = book + u'/';
+    form->session().AddressBookFolder = book + u'/';
     form->ReceiveHandOver();
     const char* sender[] = {"987-6543", "大阪府大阪市北区梅田4-5-6", "", "鈴木 一郎",
                             "",         "TEL 06-1234-5678"};

@@ -28,14 +28,11 @@ QString VersionLabel() {
 }  // namespace
 
 void Form1::ResolveDataFolder() {
-  const auto folder =
-      DataFolderFor(services_.folders.ApplicationData().toStdString(), ProgramFolder.toStdString());
-  DataFolder = QString::fromStdString(folder.string());
-  QDir().mkpath(DataFolder);
+  session_.ResolveDataFolder();
 }
 
 void Form1::CopyOlderSettings() {
-  pk::CopyOlderSettings(DataFolder.toStdString());
+  pk::CopyOlderSettings(session_.DataFolder.toStdString());
 }
 
 void Form1::StartUp(const QStringList& arguments) {
@@ -66,7 +63,7 @@ void Form1::StartUp(const QStringList& arguments) {
     TextPy[i]->setText(QStringLiteral("0"));
     TextPs[i]->setText(QStringLiteral("0"));
   }
-  for (auto* group : {&measurers.LabelP1, &measurers.LabelP2})
+  for (auto* group : {&session_.measurers.LabelP1, &session_.measurers.LabelP2})
     for (TextMeasurer& measurer : *group) measurer.Caption.clear();
 
   ComboFont->addItems(services_.faces.VerticalFaces());
@@ -81,7 +78,8 @@ void Form1::StartUp(const QStringList& arguments) {
 
   LoadSettings();
 
-  AddressBookFolder = AddressBookFolderAt(services_.folders.DriveRoot(), services_.messages);
+  session_.AddressBookFolder =
+      AddressBookFolderAt(services_.folders.DriveRoot(), services_.messages);
 
   if (arguments.size() == 2 && arguments.at(1) == QStringLiteral("pkapp5")) ReceiveHandOver();
 }

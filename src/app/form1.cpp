@@ -30,11 +30,10 @@ namespace pk {
 const QString Form1::kCaption = WindowCaption();
 
 Form1::Form1(Services& services, const QStringList& arguments, QWidget* parent)
-    : QWidget(parent), measurers(&services.shaper), Picture5(services.shaper), services_(services) {
+    : QWidget(parent), Picture5(services.shaper), services_(services), session_(services) {
   BuildControls();
+  BindSession();
   WireLink();
-  Barcodes =
-      std::make_unique<CustomerBarcodes>(DataFolder, services.shaper, services.messages, kCaption);
   CheckBarcode->setChecked(CustomerBarcodes::StoredSwitch());
   WirePrint();
   WireReactions();
@@ -68,41 +67,10 @@ void Form1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-WindowState Form1::State() const {
-  WindowState state;
-  state.paper = PaperIndex();
-  state.direction = Combo1->currentIndex();
-  state.FontScale = FontScale;
-  state.face = ComboFont->currentText().toStdU32String();
-  for (size_t i = 0; i < Text1.size(); ++i)
-    state.entry.Text1[i] = Text1[i]->text().toStdU32String();
-  for (size_t i = 0; i < Text2.size(); ++i)
-    state.entry.Text2[i] = Text2[i]->text().toStdU32String();
-  for (size_t i = 0; i < ComboKeisyou.size(); ++i)
-    state.entry.ComboKeisyou[i] = ComboKeisyou[i]->currentText().toStdU32String();
-  state.entry.jointNames = JointNames;
-  state.addressee = CheckS[0]->isChecked();
-  state.sender = CheckS[1]->isChecked();
-  state.autoKanjiCancel = CheckAutoKanjiCancel->isChecked();
-  state.postalCodeAbove = CheckYuunoPos->isChecked();
-  state.barcode = CheckBarcode->isChecked();
-  for (int i = 0; i < kPaperCount; ++i)
-    state.adjustments[static_cast<size_t>(i)] = {TextPt[i]->text().toStdU32String(),
-                                                 TextPy[i]->text().toStdU32String(),
-                                                 TextPs[i]->text().toStdU32String()};
-  state.W = LeadingNumberOf(LabelSize[0]->text());
-  state.H = LeadingNumberOf(LabelSize[1]->text());
-  state.flap = LeadingNumberOf(TextIchi[3]->text());
-  state.PreviewScale = PreviewScale;
-  state.ProfileDirection = ProfileDirection;
-  return state;
-}
-
 LayoutInput Form1::CurrentLayoutInput(Target target) const {
   if (target == Target::Printer) return printJob_->PrintedLayoutInput();
-  const WindowState state = State();
-  return LayoutInputOf(state, target, {OriginX, OriginY, SenderShift, AddresseeSpanAdjust},
-                       {state.W, state.H});
+  const WindowState& state = session_.State();
+  return LayoutInputOf(state, target, session_.Origins(), {state.W, state.H});
 }
 
 }  // namespace pk

@@ -19,6 +19,7 @@
 #include "layout/card_layout.h"
 #include "layout/layout_input.h"
 #include "model/batch_run.h"
+#include "model/card_session.h"
 #include "platform/paper_page.h"
 #include "platform/services.h"
 #include "platform/stamp_image.h"
@@ -78,7 +79,6 @@ class Form1 : public QWidget {
   // "カスタマバーコードを印刷": the customer barcode under the addressee, on the preview and in
   // print.
   QCheckBox* CheckBarcode = nullptr;
-  std::unique_ptr<CustomerBarcodes> Barcodes;
   std::array<QLabel*, 2> LabelSize{};
   std::array<QLineEdit*, 4> TextIchi{};
   std::array<QLineEdit*, 15> TextPt{};
@@ -114,21 +114,13 @@ class Form1 : public QWidget {
   std::map<int, QWidget*> ShapeCMask;
 
   // --- Shared variables ---
-  float OriginX = 0;
-  float OriginY = 0;
-  float SenderShift = 0;
-  std::int16_t AddresseeSpanAdjust = 0;
-  float PreviewScale = 0;
-  float FontScale = 1.2f;
   bool PreviewReady = false;
-  std::uint8_t ProfileDirection = 0;
-  std::uint8_t BatchSource = 0;
-  QString AddressBookFolder;
   std::int16_t HoverIndex = 0;
-  QString DataFolder;
   QString ProgramFolder;
 
-  Measurers measurers;
+  // The card the window shows and prints: its controls write into it, and its changes redraw.
+  CardSession& session() { return session_; }
+  const CardSession& session() const { return session_; }
   PaperPage Picture5;
 
   // --- Start-up and shutdown ---
@@ -146,10 +138,8 @@ class Form1 : public QWidget {
   // --- Preview ---
   void RefreshPreview();
   void TakeCurrentAdjustment();
-  void PreviewVertical(const WindowState& state);
-  void PreviewHorizontal(const WindowState& state);
-  // The controls' values as one state.
-  WindowState State() const;
+  void PreviewVertical();
+  void PreviewHorizontal();
   // The layouts' inputs as the window holds them now: the printer's paper as the last page
   // set-up chose it.
   LayoutInput CurrentLayoutInput(Target target) const;
@@ -161,14 +151,8 @@ class Form1 : public QWidget {
   void SetPrintRecorder(DrawingSurface* recorder);
 
   // --- Printing ---
-  // The page set-up for the writing direction: orientation, paper and the three origins.
-  void SetUpPrinter(Printer& printer, const PrintChoice& choice);
-  void PrintOneAddress(Printer& printer, int copies);
-  void PrintCopies(Printer& printer, int copies);
-  // One address as the print command prints it: redraw, optional feed, set-up, copies, end.
+  // One address as the print command prints it: fitted, optional feed, set-up, copies, end.
   bool PrintAddress(Printer& printer, const PrintChoice& choice);
-  StampImage Picture3;  // the stamp picture as placed
-  StampImage Picture4;  // the same turned a quarter anticlockwise, for the landscape page
 
   // --- Toolbar ---
   // The picture buttons act when a mouse button is released over them.
@@ -200,7 +184,6 @@ class Form1 : public QWidget {
   void OpenAdjustmentPanel();
 
   // --- Window behaviour ---
-  void RemoveLineBreaks(QLineEdit* field);
   // The hover highlight of a picture button, of a small button, and hiding the last one shown.
   void ShowHoverMask(int k);
   void ShowSmallButtonMask(int k);
@@ -228,10 +211,8 @@ class Form1 : public QWidget {
   void MakeStampPicture();
   void LoadStampPicture();
   void PlaceStampPicture(const StampImage& picture);
-  StampImage StampPicture;  // the picture Image1 shows, at its full resolution
   // The colour swatch toggles the stamp colour between black and red.
   void LabelStmCoClick();
-  MmRect Image1Place;
   // Saved senders.
   QString SenderFolder() const;
   void OpenSenderPanel(int index);
@@ -250,12 +231,10 @@ class Form1 : public QWidget {
   // The group list (the group folder's "■" files), the address book's name list and the
   // record caption at the top of the batch panel.
   QListWidget* FileG = nullptr;
-  QString FileGPath;
   QListWidget* ListNarabi = nullptr;
   QLabel* LabelF15 = nullptr;
   // The joint names after name 2 that a record brought, set under name 2 on the card; the button
   // beside name 2 counts them and names them in its tooltip.
-  std::vector<JointName> JointNames;
   QToolButton* CommandRenmei = nullptr;
   void SetJointNames(const std::vector<JointName>& joints);
   // Ends the program at once, saving nothing, when the hand-over is refused; when it is not
@@ -310,6 +289,8 @@ class Form1 : public QWidget {
   void BuildAddresseeFields();
   void BuildSenderFields();
   void BuildPanels();
+  // Each control writes its value into the session as it changes; the session's changes redraw.
+  void BindSession();
   void WireReactions();
   void WireAdjustmentReactions();
   // A change of the adjustment table's cell in column c (0 TextPt, 1 TextPy, 2 TextPs), row i.
@@ -317,7 +298,7 @@ class Form1 : public QWidget {
   void StartUp(const QStringList& arguments);
   void FollowSession();
   void ShowPreviewImage();
-  void RunPreviewLayout(DrawingSurface& surface, const WindowState& state);
+  void RunPreviewLayout(DrawingSurface& surface);
   void WireToolbar();
   void BuildWindowBehaviour();
   QWidget* NextByEnter(QObject* from) const;
@@ -336,6 +317,7 @@ class Form1 : public QWidget {
   void WirePrint();
 
   Services& services_;
+  CardSession session_;
   QScrollArea* scroller_ = nullptr;
   // The frame the last fit allowed for; once the desktop frames the window the fit is redone.
   QMargins fittedFrame_;

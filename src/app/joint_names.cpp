@@ -39,14 +39,13 @@ void Form1::BuildJointNamesButton() {
 }
 
 void Form1::SetJointNames(const std::vector<JointName>& joints) {
-  if (joints == JointNames) return;
-  JointNames = joints;
+  session_.SetJointNames(joints);
   ShowJointNames();
-  RefreshPreview();
 }
 
 // The button counts the joint names there are and names them in its tip.
 void Form1::ShowJointNames() {
+  const std::vector<JointName>& JointNames = session_.State().entry.jointNames;
   if (JointNames.empty()) {
     CommandRenmei->setText(QStringLiteral("連名"));
     CommandRenmei->setToolTip(QStringLiteral("名前(2) の後に並べる連名を入力します"));
@@ -57,20 +56,21 @@ void Form1::ShowJointNames() {
 }
 
 void Form1::EditJointNames() {
-  FormRenmei form(JointNames, this);
+  FormRenmei form(session_.State().entry.jointNames, this);
   if (form.exec() == QDialog::Accepted) SetJointNames(form.JointNames());
 }
 
 void Form1::LoadJointNames() {
   const LineFile file =
-      ReadWithinBounds(services_.messages, JointNamesPath(DataFolder), kSettingsBounds);
-  if (file.state == LineFileState::Read) JointNames = JointNamesFromLines(file.lines);
+      ReadWithinBounds(services_.messages, JointNamesPath(session_.DataFolder), kSettingsBounds);
+  if (file.state == LineFileState::Read) session_.SetJointNames(JointNamesFromLines(file.lines));
   ShowJointNames();
 }
 
 // The file stands only while there are joint names to keep.
 void Form1::SaveJointNames() {
-  const QString path = JointNamesPath(DataFolder);
+  const QString path = JointNamesPath(session_.DataFolder);
+  const std::vector<JointName>& JointNames = session_.State().entry.jointNames;
   if (JointNames.empty()) {
     std::error_code ignored;
     std::filesystem::remove(path.toStdString(), ignored);

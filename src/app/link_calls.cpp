@@ -16,17 +16,17 @@ void Form1::WireLink() {
   BuildJointNamesButton();
   const BatchWidgets batch{
       {Text1, ComboKeisyou, [this](const std::vector<JointName>& joints) { SetJointNames(joints); },
-       [this] { return JointNames; }},
+       [this] { return session_.State().entry.jointNames; }},
       FileG,
       ListNarabi,
       LabelF15};
-  const BatchPlace place{BatchSource, FileGPath, previewHeld_};
+  const BatchPlace place{session_.BatchSource, session_.FileGPath, previewHeld_};
   batchRecords_ = std::make_unique<BatchRecords>(batch, place, [this] { RefreshPreview(); });
   handOver_ = std::make_unique<HandOverReceiver>(
-      services_.messages, DataFolder, AddressBookFolder, *CheckS[0], batch, place, *companions_,
+      services_.messages, session_, *CheckS[0], batch, *companions_,
       BatchMode{[this] { EnterBatchMode(); }, [this] { LeaveBatchMode(); }}, EndAtOnce);
-  addressBookSending_ = std::make_unique<AddressBookSending>(services_.messages, DataFolder,
-                                                             batch.addressee, *companions_);
+  addressBookSending_ = std::make_unique<AddressBookSending>(
+      services_.messages, session_.DataFolder, batch.addressee, *companions_);
 }
 
 void Form1::ChangeToProgramFolder() {

@@ -1,4 +1,7 @@
 
+#include <QScopedValueRollback>
+#include <optional>
+
 #include "app/form1.h"
 #include "app/pictures.h"
 #include "core/card/paper_catalogue.h"
@@ -8,12 +11,12 @@
 
 namespace pk {
 void Form1::ChooseSizeStep(int k) {
-  FontScale = SizeStepScale(k, PaperIndex());
-  RefreshPreview();
+  session_.ChooseSizeStep(k);
 }
 
 void Form1::SelectPaper() {
   Image1->hide();
+  session_.TakeOffStampPicture();
   if (PaperIndex() < 0 || PaperIndex() >= kPaperCount) return;
   LabelAdjust->move(Mm(1), LabelPName[PaperIndex()]->y());
 
@@ -24,6 +27,9 @@ void Form1::SelectPaper() {
     ComboP->setCurrentIndex(allowed);
   const int index = PaperIndex();
   const TextView row = PaperCatalogue[index];
+  // The card changes size, flap and scale at once: it is redrawn once, at the end.
+  std::optional<QScopedValueRollback<bool>> hold(std::in_place, previewHeld_, true);
+  session_.TakePaper(index);
 
   if (index == kNewYearPostcard) {
     if (PreviewReady) {
@@ -39,7 +45,7 @@ void Form1::SelectPaper() {
     ShapeKitte->show();
   }
 
-  PreviewScale = static_cast<float>(pk::PreviewScale(row));
+  const float PreviewScale = session_.State().PreviewScale;
   LabelSize[0]->setText(ToQString(PlainNumber(PaperWidth(row))));
   LabelSize[1]->setText(ToQString(PlainNumber(PaperHeight(row))));
   TextIchi[3]->setText(ToQString(PlainNumber(FlapLength(row))));
@@ -75,6 +81,7 @@ void Form1::SelectPaper() {
     LabelYoko->show();
   }
 
+  hold.reset();
   RefreshPreview();
 }
 

@@ -1,10 +1,6 @@
 #include <QPixmap>
 
 #include "app/form1.h"
-#include "layout/recording_surface.h"
-#include "model/card_print.h"
-#include "model/customer_barcodes.h"
-#include "platform/typesetting/qt_text_shaper.h"
 
 namespace pk {
 
@@ -18,23 +14,18 @@ void Form1::TakeCurrentAdjustment() {
 
 void Form1::RefreshPreview() {
   if (!PreviewReady || previewHeld_) return;
+  // A batch fits each record for its print; the preview shows the last one once the batch ends.
+  if (batchPrinting_) return;
   TakeCurrentAdjustment();
-  const WindowState state = State();
-  if (batchPrinting_) {
-    // The progress window counts the records: each is only fitted for its print, and the
-    // preview shows the last one once the batch ends.
-    RecordingSurface fitted(services_.shaper);
-    RunPreviewLayout(fitted, state);
-    return;
-  }
+  const WindowState& state = session_.State();
   // The page gets as many pixels per paper millimetre as the frame shows, so the copy into
   // the frame keeps small text crisp.
-  const double frame_dots = PreviewScale * PixelsPerMm() * Picture2->devicePixelRatioF();
+  const double frame_dots = state.PreviewScale * PixelsPerMm() * Picture2->devicePixelRatioF();
   Picture5.Reset(state.W, state.H, pageDotsPerMm_ > 0 ? pageDotsPerMm_ : frame_dots);
   if (state.Vertical())
-    PreviewVertical(state);
+    PreviewVertical();
   else
-    PreviewHorizontal(state);
+    PreviewHorizontal();
   ShowPreviewImage();
 }
 
@@ -48,21 +39,17 @@ void Form1::ShowPreviewImage() {
   Picture2->setPixmap(pixmap);
 }
 
-void Form1::PreviewVertical(const WindowState& state) {
-  RunPreviewLayout(previewRecorder_ != nullptr ? *previewRecorder_ : Picture5, state);
+void Form1::PreviewVertical() {
+  RunPreviewLayout(previewRecorder_ != nullptr ? *previewRecorder_ : Picture5);
 }
 
-void Form1::PreviewHorizontal(const WindowState& state) {
-  RunPreviewLayout(previewRecorder_ != nullptr ? *previewRecorder_ : Picture5, state);
+void Form1::PreviewHorizontal() {
+  RunPreviewLayout(previewRecorder_ != nullptr ? *previewRecorder_ : Picture5);
 }
 
-// Both directions draw the state's layout; the origins it ran with stay for the print.
-void Form1::RunPreviewLayout(DrawingSurface& surface, const WindowState& state) {
-  const LayoutOrigins origins = DrawPreviewCard(surface, state, measurers, *Barcodes);
-  OriginX = origins.OriginX;
-  OriginY = origins.OriginY;
-  SenderShift = origins.SenderShift;
-  AddresseeSpanAdjust = origins.AddresseeSpanAdjust;
+// Both directions draw the session's card; the origins it ran with stay in the session.
+void Form1::RunPreviewLayout(DrawingSurface& surface) {
+  session_.DrawPreview(surface);
 }
 
 }  // namespace pk

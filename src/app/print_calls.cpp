@@ -14,21 +14,16 @@
 namespace pk {
 
 void Form1::WirePrint() {
-  const WindowCalls calls{[this] { return State(); }, [this] { RefreshPreview(); },
-                          [this] { TakeCurrentAdjustment(); }};
-  const OriginsPlace origins{OriginX, OriginY, SenderShift, AddresseeSpanAdjust};
-  printJob_ = std::make_unique<PrintJob>(
-      *this, services_, PrintWidgets{Combo1, Picture2, Image1}, origins,
-      PrintedStampPlace{StampPicture, Picture3, Picture4}, measurers, *Barcodes, calls);
+  printJob_ = std::make_unique<PrintJob>(services_, session_, [this] { TakeCurrentAdjustment(); });
   // A batch the address book handed over tells it what was printed.
   batchPrint_ = std::make_unique<BatchPrint>(
-      *this, services_, *FileG, *batchRecords_, *printJob_, origins, batchPrinting_,
-      [this] { RefreshPreview(); },
+      *this, services_, session_, *batchRecords_, *printJob_, batchPrinting_,
       [this](const QStringList& printed) {
-        if (BatchSource != 0) TellAddressBookPrinted(DataFolder, FileGPath, printed);
+        if (session_.BatchSource != 0)
+          TellAddressBookPrinted(session_.DataFolder, session_.FileGPath, printed);
       });
   calibration_ = std::make_unique<CalibrationPrint>(
-      *this, services_, CalibrationWidgets{Combo1, ComboP, TextPt, TextPy}, *printJob_, calls);
+      *this, services_, CalibrationWidgets{ComboP, TextPt, TextPy}, *printJob_);
   connect(CommandCalibrate, &QToolButton::clicked, this,
           [this] { calibration_->CalibrationCommand(PrintDialog()); });
 }
@@ -36,7 +31,7 @@ void Form1::WirePrint() {
 FormPrt& Form1::PrintDialog() {
   if (!formPrt_) {
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    formPrt_ = std::make_unique<FormPrt>(services_, DataFolder, program, this);
+    formPrt_ = std::make_unique<FormPrt>(services_, session_.DataFolder, program, this);
   }
   return *formPrt_;
 }
@@ -51,18 +46,6 @@ void Form1::PrintCommand() {
 
 bool Form1::PrintAddress(Printer& printer, const PrintChoice& choice) {
   return printJob_->PrintAddress(printer, choice);
-}
-
-void Form1::SetUpPrinter(Printer& printer, const PrintChoice& choice) {
-  printJob_->SetUpPrinter(printer, choice);
-}
-
-void Form1::PrintOneAddress(Printer& printer, int copies) {
-  printJob_->PrintOneAddress(printer, copies);
-}
-
-void Form1::PrintCopies(Printer& printer, int copies) {
-  printJob_->PrintCopies(printer, copies);
 }
 
 void Form1::SetPrintRecorder(DrawingSurface* recorder) {

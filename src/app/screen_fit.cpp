@@ -47,6 +47,8 @@ void Form1::BuildClient() {
 }
 
 void Form1::FitToScreen() {
+  // The stamp picture's place on the preview counts in this screen's pixels.
+  session_.SetScreenPixelsPerMm(PixelsPerMm());
   QMargins frame = FrameOf(*this);
   // Until the desktop frames the window, room is kept for a title bar.
   if (frame.isNull()) frame.setTop(style()->pixelMetric(QStyle::PM_TitleBarHeight));

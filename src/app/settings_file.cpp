@@ -70,7 +70,8 @@ void Form1::SetStampSwitch(double value) {
 // A value the file does not hold leaves its control at its start value, so a file cut short
 // does not make the next close save copies of its last line.
 void Form1::LoadSettings() {
-  LineFile stored = ReadWithinBounds(services_.messages, SettingsPath(DataFolder), kSettingsBounds);
+  LineFile stored =
+      ReadWithinBounds(services_.messages, SettingsPath(session_.DataFolder), kSettingsBounds);
   if (stored.state != LineFileState::Read) return;
   const SettingsFile file = SettingsFromLines(std::move(stored.lines));
 
@@ -88,7 +89,7 @@ void Form1::LoadSettings() {
   if (file.stampText) ComboStm->setCurrentText(ToQString(*file.stampText));
   // A direction the list refuses leaves it, and the profile the sender fields hold, as they were.
   if (const auto direction = WholeNumber(file.direction, 0, Combo1->count() - 1)) {
-    ProfileDirection = static_cast<std::uint8_t>(*direction);
+    session_.SetProfileDirection(static_cast<std::uint8_t>(*direction));
     Combo1->setCurrentIndex(static_cast<int>(*direction));
   }
   if (file.stampSwitch) SetStampSwitch(*file.stampSwitch);
@@ -116,7 +117,7 @@ void Form1::SaveSettings() {
   file.honorific = FromControl(ComboKeisyou[0]->currentText());
   for (size_t k = 0; k < Text1.size(); ++k) file.addressee[k] = FromControl(Text1[k]->text());
   file.stampText = FromControl(ComboStm->currentText());
-  file.direction = ProfileDirection;
+  file.direction = session_.State().ProfileDirection;
   file.stampSwitch = StampSwitch();
   file.stampColour = StampColour();
   for (int i = 0; i < kPaperCount; ++i)
@@ -128,7 +129,7 @@ void Form1::SaveSettings() {
   file.senderSwitch = CheckS[1]->isChecked() ? 1 : 0;
   file.autoKanjiCancel = CheckAutoKanjiCancel->isChecked() ? 1 : 0;
 
-  const QString path = SettingsPath(DataFolder);
+  const QString path = SettingsPath(session_.DataFolder);
   if (!WriteLines(path.toStdString(), SettingsFileLines(file)))
     ReportWriteFailure(services_.messages, path);
   SaveJointNames();

@@ -40,15 +40,13 @@ void Form1::WireToolbar() {
       *this, *LabelSEND,
       KeyMessages::Actions{[this] { LoadStampPicture(); }, [this] { TakePostalResult(); },
                            [this] { TakeLaterHandOver(); }});
-  postalCode_ = std::make_unique<PostalCode>(services_.messages, DataFolder, *Text1[0], *Text1[1],
-                                             Companions());
+  postalCode_ = std::make_unique<PostalCode>(services_.messages, session_.DataFolder, *Text1[0],
+                                             *Text1[1], Companions());
   for (auto& [index, button] : CommandOption)
     button->installEventFilter(new MouseUpWatcher(*this, index));
-  stampPicture_ = std::make_unique<StampPictureTool>(
-      *this, services_.messages, DataFolder,
-      StampWidgets{Combo1, ComboP, LabelSize, Picture2, Image1, LabelStmCo},
-      StampPlace{StampPicture, Image1Place, PreviewScale}, Companions(),
-      [this] { LabelStmCoClick(); });
+  stampPicture_ = std::make_unique<StampPictureTool>(*this, services_.messages, session_,
+                                                     StampWidgets{Picture2, Image1, LabelStmCo},
+                                                     Companions(), [this] { LabelStmCoClick(); });
   BuildSenderPanel();
 }
 

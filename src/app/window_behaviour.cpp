@@ -25,12 +25,6 @@ class HoverMask : public QWidget {
 
 }  // namespace
 
-// Address fields never keep a line break: pasted or loaded lines are joined without a separator.
-// A text put back runs this reaction again, which redraws.
-void Form1::RemoveLineBreaks(QLineEdit* field) {
-  if (!KeepHoldableText(field)) RefreshPreview();
-}
-
 void Form1::BuildWindowBehaviour() {
   const std::pair<int, QWidget*> containers[] = {
       {0, Client},   {1, PictureOption}, {2, PictureCom},  {3, PictureAdjust},

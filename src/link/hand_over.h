@@ -9,6 +9,7 @@ class QCheckBox;
 
 namespace pk {
 
+class CardSession;
 class CompanionPrograms;
 class MessageBox;
 struct HandedOver;
@@ -23,12 +24,12 @@ struct BatchMode {
 // key message to the window that runs already.
 class HandOverReceiver {
  public:
-  // The folders are read at each use; `EndAtOnce` ends the program at once when the hand-over at
-  // the start is refused (the process itself ends when it is not set).
-  HandOverReceiver(MessageBox& messages, const QString& DataFolder,
-                   const QString& AddressBookFolder, QCheckBox& addresseeSwitch,
-                   const BatchWidgets& widgets, BatchPlace place, CompanionPrograms& companions,
-                   BatchMode batchMode, const std::function<void()>& EndAtOnce);
+  // The session's folders are read at each use, and it takes the batch's lists; `EndAtOnce` ends
+  // the program at once when the hand-over at the start is refused (the process itself ends
+  // when it is not set).
+  HandOverReceiver(MessageBox& messages, CardSession& session, QCheckBox& addresseeSwitch,
+                   const BatchWidgets& widgets, CompanionPrograms& companions, BatchMode batchMode,
+                   const std::function<void()>& EndAtOnce);
 
   void ReceiveHandOver();
   // The same hand-over in a window that runs: the earlier batch's lists go first, and a refused
@@ -40,11 +41,9 @@ class HandOverReceiver {
   void Take(const HandedOver& handed);
 
   MessageBox& messages_;
-  const QString& DataFolder_;
-  const QString& AddressBookFolder_;
+  CardSession& session_;
   QCheckBox& addresseeSwitch_;
   BatchWidgets widgets_;
-  BatchPlace place_;
   CompanionPrograms& companions_;
   BatchMode batchMode_;
   const std::function<void()>& EndAtOnce_;

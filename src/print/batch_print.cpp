@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -13,6 +12,7 @@
 
 #include "link/batch_records.h"
 #include "model/batch_run.h"
+#include "model/card_session.h"
 #include "model/file_messages.h"
 #include "model/print_choice.h"
 #include "model/qt_text.h"
@@ -81,22 +81,19 @@ class BatchProgress : public QObject {
 
 }  // namespace
 
-BatchPrint::BatchPrint(QWidget& window, Services& services, const QListWidget& FileG,
-                       BatchRecords& records, PrintJob& job, OriginsPlace origins,
-                       bool& batchPrinting, std::function<void()> refreshPreview,
+BatchPrint::BatchPrint(QWidget& window, Services& services, CardSession& session,
+                       BatchRecords& records, PrintJob& job, bool& batchPrinting,
                        std::function<void(const QStringList&)> printed)
     : window_(window),
       services_(services),
-      FileG_(FileG),
+      session_(session),
       records_(records),
       job_(job),
-      origins_(origins),
       batchPrinting_(batchPrinting),
-      refreshPreview_(std::move(refreshPreview)),
       printed_(std::move(printed)) {}
 
 void BatchPrint::PrintBatch(FormPrt& dialog) {
-  const int n = FileG_.count();
+  const int n = session_.GroupCount();
   dialog.groupCount = n;
   dialog.TextPrt->hide();
   for (QToolButton* arrow : dialog.CommandC) arrow->hide();
@@ -117,45 +114,24 @@ void BatchPrint::PrintBatch(FormPrt& dialog) {
 
 BatchOutcome BatchPrint::PrintBatchRun(Printer& printer, const PrintChoice& choice, double first,
                                        double last) {
-  QListWidget* driving = records_.DrivingList();
   std::unique_ptr<BatchProgress> progress;
-  // Each load redraws the preview, which sets these for the preview; every record prints as the
-  // set-up laid the page out.
-  LayoutOrigins kept;
   printedFiles_.clear();
-  QString loaded;
-  BatchRun run;
-  run.groupCount = FileG_.count();
-  run.entry = [driving](int i) -> std::optional<QString> {
-    const QListWidgetItem* entry = driving->item(i);
-    if (entry == nullptr) return std::nullopt;
-    return entry->text();
-  };
-  run.setUp = [&](int records) {
-    job_.StartRun(printer, choice);
-    kept = origins_.Value();
+  int loaded = -1;
+  BatchProgressCalls calls;
+  calls.started = [&](int records) {
+    job_.TakeCurrentAdjustment();
     progress = std::make_unique<BatchProgress>(window_, records);
   };
-  run.load = [&](int i) {
-    loaded = driving->item(i)->text();
-    const bool read = records_.SelectBatchEntry(i);
-    origins_.OriginX = kept.OriginX;
-    origins_.OriginY = kept.OriginY;
-    origins_.SenderShift = kept.SenderShift;
-    return read;
-  };
-  run.printCard = [&] {
-    job_.PrintOneAddress(printer, choice.copies);
-    printedFiles_ << loaded;
-  };
-  run.advance = [&](int done) { progress->Advance(done); };
+  calls.advance = [&](int done) { progress->Advance(done); };
+  calls.loaded = [&loaded](int entry) { loaded = entry; };
+  calls.printed = [&](const QString& entry) { printedFiles_ << entry; };
   BatchOutcome outcome;
   {
     const QScopedValueRollback printing(batchPrinting_, true);
-    outcome = PrintBatchRecords(printer, run, choice.copies, first, last, services_.messages,
-                                WindowCaption());
+    outcome = job_.cards().PrintRange(printer, job_.SurfaceOf(printer), choice, first, last, calls);
   }
-  refreshPreview_();
+  // The record read last is selected in the batch's list and shown, as though stepped to.
+  if (loaded >= 0) records_.SelectBatchEntry(loaded);
   return outcome;
 }
 

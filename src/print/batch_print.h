@@ -7,25 +7,24 @@
 #include "platform/services.h"
 #include "print/print_job.h"
 
-class QListWidget;
 class QWidget;
 
 namespace pk {
 
 class BatchRecords;
+class CardSession;
 class FormPrt;
 class Printer;
 struct PrintChoice;
 
 // Batch printing: one print dialog, one page set-up and one document for a range of the group's
-// records, each selected in the batch's driving list (which loads and redraws it) and printed.
+// records, each read into the session and printed; the batch's lists then show the last one.
 class BatchPrint {
  public:
   // `window` is the progress window's parent; `batchPrinting` is set while a batch prints;
   // `printed` hears the record files a batch of the print button printed.
-  BatchPrint(QWidget& window, Services& services, const QListWidget& FileG, BatchRecords& records,
-             PrintJob& job, OriginsPlace origins, bool& batchPrinting,
-             std::function<void()> refreshPreview, std::function<void(const QStringList&)> printed);
+  BatchPrint(QWidget& window, Services& services, CardSession& session, BatchRecords& records,
+             PrintJob& job, bool& batchPrinting, std::function<void(const QStringList&)> printed);
 
   // The batch panel's print button, with its range of records in `dialog`.
   void PrintBatch(FormPrt& dialog);
@@ -36,12 +35,10 @@ class BatchPrint {
  private:
   QWidget& window_;
   Services& services_;
-  const QListWidget& FileG_;
+  CardSession& session_;
   BatchRecords& records_;
   PrintJob& job_;
-  OriginsPlace origins_;
   bool& batchPrinting_;
-  std::function<void()> refreshPreview_;
   std::function<void(const QStringList&)> printed_;
   // The record files the last run printed, in the order printed.
   QStringList printedFiles_;

@@ -10,7 +10,6 @@
 #include "core/card/calibration_sheet.h"
 #include "core/card/paper_catalogue.h"
 #include "core/text/number_text.h"
-#include "layout/calibration_drawing.h"
 #include "model/file_messages.h"
 #include "model/print_choice.h"
 #include "platform/printer.h"
@@ -20,24 +19,12 @@
 namespace pk {
 
 CalibrationPrint::CalibrationPrint(QWidget& window, Services& services,
-                                   const CalibrationWidgets& widgets, PrintJob& job,
-                                   WindowCalls calls)
-    : window_(window),
-      services_(services),
-      widgets_(widgets),
-      job_(job),
-      calls_(std::move(calls)) {}
+                                   const CalibrationWidgets& widgets, PrintJob& job)
+    : window_(window), services_(services), widgets_(widgets), job_(job) {}
 
 bool CalibrationPrint::PrintCalibrationSheet(Printer& printer, const PrintChoice& choice) {
-  // The same redraw and set-up as a card: the corrections of the current paper, the origins of
-  // the feed mode.
-  calls_.refreshPreview();
-  job_.SetUpPrinter(printer, choice);
-  calls_.takeCurrentAdjustment();
-  printer.StartPage();
-  const bool vertical = widgets_.Combo1->currentIndex() == kVertical;
-  DrawCalibrationSheet(printer, job_.PrintedLayoutInput(), vertical);
-  return printer.EndDoc();
+  job_.TakeCurrentAdjustment();
+  return job_.cards().PrintCalibrationSheet(printer, choice);
 }
 
 void CalibrationPrint::ApplyCalibration(double top, double left) {

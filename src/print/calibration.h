@@ -17,10 +17,9 @@ class FormPrt;
 class Printer;
 struct PrintChoice;
 
-// The widgets the calibration reads and moves: the writing direction, the paper list and each
-// paper's whole-print corrections.
+// The widgets the calibration reads and moves: the paper list and each paper's whole-print
+// corrections.
 struct CalibrationWidgets {
-  QComboBox* Combo1 = nullptr;
   QComboBox* ComboP = nullptr;
   std::array<QLineEdit*, kPaperCount> TextPt{};
   std::array<QLineEdit*, kPaperCount> TextPy{};
@@ -33,7 +32,7 @@ class CalibrationPrint {
  public:
   // `window` is the question's parent.
   CalibrationPrint(QWidget& window, Services& services, const CalibrationWidgets& widgets,
-                   PrintJob& job, WindowCalls calls);
+                   PrintJob& job);
 
   // The print dialog `dialog`, the sheet, then the question for the numbers read.
   void CalibrationCommand(FormPrt& dialog);
@@ -47,7 +46,6 @@ class CalibrationPrint {
   Services& services_;
   CalibrationWidgets widgets_;
   PrintJob& job_;
-  WindowCalls calls_;
 };
 
 // Asks for the first numbers left on the paper at its top and its left edge; nothing when the

@@ -7,9 +7,9 @@
 
 #include "model/batch_run.h"
 #include "model/card_print.h"
+#include "model/card_session.h"
 #include "platform/card_document.h"
 #include "platform/window_captions.h"
-#include "render/render_session.h"
 
 namespace pk {
 namespace {
@@ -20,26 +20,26 @@ CardDocument::Format FormatOf(const RenderOptions& options) {
 }
 
 // The card the preview shows, with the stamp picture where the preview has it.
-void DrawCard(RenderSession& session, CardDocument& card) {
-  const WindowState& state = session.state;
+void DrawCard(CardSession& session, CardDocument& card) {
+  const WindowState& state = session.State();
   if (session.StampShown()) {
     // On the upright card with no origins, the stamp's place on the printed page is its place on
     // the paper.
-    const PrintedStamp stamp{session.StampPicture, session.StampPicture,
+    const PrintedStamp stamp{session.StampPicture(), session.StampPicture(),
                              session.StampPlaceOnPreview(), session.FrameWidthMm()};
     WindowState upright = state;
     upright.direction = kHorizontal;
     const MmRect place = StampOnPrintedPage(stamp, upright, {});
-    card.PaintPicture(session.StampPicture, QRectF(place.x, place.y, place.width, place.height));
+    card.PaintPicture(session.StampPicture(), QRectF(place.x, place.y, place.width, place.height));
   }
-  DrawPreviewCard(card, state, session.measurers, session.barcodes);
+  session.DrawPreview(card);
 }
 
 // The cards of a batch: the pages of one PDF, or one SVG picture each, opened as the first card
 // is drawn on it.
 class CardBatch {
  public:
-  CardBatch(RenderSession& session, const RenderOptions& options)
+  CardBatch(CardSession& session, const RenderOptions& options)
       : session_(session), options_(options) {}
 
   void Select(int i) { number_ = i + 1; }
@@ -48,7 +48,7 @@ class CardBatch {
       const QString file = options_.format == RenderOptions::Format::Svg
                                ? CardFileName(options_.out, number_, session_.GroupCount())
                                : options_.out;
-      const WindowState& state = session_.state;
+      const WindowState& state = session_.State();
       card_ = std::make_unique<CardDocument>(session_.services.shaper, file, FormatOf(options_),
                                              state.W, state.H);
     }
@@ -74,7 +74,7 @@ class CardBatch {
     return written;
   }
 
-  RenderSession& session_;
+  CardSession& session_;
   const RenderOptions& options_;
   std::unique_ptr<CardDocument> card_;
   int number_ = 0;
@@ -84,9 +84,9 @@ class CardBatch {
 
 }  // namespace
 
-int WriteCard(RenderSession& session, const RenderOptions& options) {
-  CardDocument card(session.services.shaper, options.out, FormatOf(options), session.state.W,
-                    session.state.H);
+int WriteCard(CardSession& session, const RenderOptions& options) {
+  CardDocument card(session.services.shaper, options.out, FormatOf(options), session.State().W,
+                    session.State().H);
   DrawCard(session, card);
   if (!card.End()) {
     std::fprintf(stderr, "pktovari-render: %s\n", card.Failure().toUtf8().constData());
@@ -95,7 +95,7 @@ int WriteCard(RenderSession& session, const RenderOptions& options) {
   return 0;
 }
 
-int WriteCardBatch(RenderSession& session, const RenderOptions& options) {
+int WriteCardBatch(CardSession& session, const RenderOptions& options) {
   if (options.format == RenderOptions::Format::Svg &&
       !options.out.contains(QRegularExpression(QStringLiteral("%(0\\d+)?d"))) &&
       !QDir().mkpath(options.out)) {

@@ -6,15 +6,15 @@
 
 namespace pk {
 
-class RenderSession;
+class CardSession;
 
 // Writes the card the preview shows as a document of its own (--page card): one page the
 // paper's size, with the stamp picture where the preview has it; returns the exit code.
-int WriteCard(RenderSession& session, const RenderOptions& options);
+int WriteCard(CardSession& session, const RenderOptions& options);
 
 // Writes each card of a range of the handed-over group so (--page card --batch): a PDF of one page
 // a card, or an SVG picture a card; returns the exit code.
-int WriteCardBatch(RenderSession& session, const RenderOptions& options);
+int WriteCardBatch(CardSession& session, const RenderOptions& options);
 
 // The file of card `number` of a group of `count` when each card is a file of its own: the
 // number put into the pattern's "%d" or "%0Nd", or, when `out` holds none, a file of its own in

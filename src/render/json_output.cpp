@@ -4,11 +4,11 @@
 
 #include "layout/card_layout.h"
 #include "layout/recording_surface.h"
+#include "model/card_session.h"
 #include "model/customer_barcodes.h"
 #include "model/qt_text.h"
 #include "platform/printer.h"
 #include "render/json_line.h"
-#include "render/render_session.h"
 
 namespace pk {
 namespace {
@@ -62,9 +62,9 @@ QString MeasurerArray(const std::array<TextMeasurer, 6>& measurers) {
 
 }  // namespace
 
-void WritePreviewJson(const RenderSession& session, const RecordingSurface& recorder,
+void WritePreviewJson(const CardSession& session, const RecordingSurface& recorder,
                       const LayoutOrigins& origins) {
-  const WindowState& state = session.state;
+  const WindowState& state = session.State();
   for (const DrawnText& drawn : recorder.Drawn())
     WriteLine(TextLine(drawn, QStringLiteral("preview")).Text());
   if (const auto& barcode = session.barcodes.Placed())
@@ -97,7 +97,7 @@ void WritePreviewJson(const RenderSession& session, const RecordingSurface& reco
                 .Text());
 }
 
-void WritePrinterJson(const RenderSession& session, const Printer& printer,
+void WritePrinterJson(const CardSession& session, const Printer& printer,
                       const RecordingSurface& recorder, const std::vector<int>& pages,
                       const LayoutOrigins& origins) {
   const QSizeF page = printer.PageSizeMm();

@@ -12,7 +12,8 @@
 #include "core/text/safe_write.h"
 #include "core/text/version.h"
 #include "layout/recording_surface.h"
-#include "model/card_print.h"
+#include "model/card_printer.h"
+#include "model/card_session.h"
 #include "platform/folders.h"
 #include "platform/paper_page.h"
 #include "platform/printers.h"
@@ -25,16 +26,15 @@
 #include "render/json_output.h"
 #include "render/print_run.h"
 #include "render/render_options.h"
-#include "render/render_session.h"
 
 namespace pk {
 namespace {
 
 // The choices of the command line, in the order the window takes them before it is first shown;
 // false (with the exit code) when the run cannot go on.
-bool ApplyOptions(RenderSession& session, const RenderOptions& options, int& exitCode) {
+bool ApplyOptions(CardSession& session, const RenderOptions& options, int& exitCode) {
   // Changes made before the first activation ask nothing and write no sender profile.
-  if (options.direction) session.SetDirection(*options.direction);
+  if (options.direction) session.SwitchDirection(*options.direction);
   if (options.paper) session.SelectPaper(*options.paper);
   if (options.handOver && !session.ReceiveHandOver(options.addressBook)) {
     std::fprintf(stderr, "pktovari-render: the hand-over was refused\n");
@@ -66,16 +66,15 @@ bool ApplyOptions(RenderSession& session, const RenderOptions& options, int& exi
 }
 
 // The preview page as the window draws it, written as JSON lines or as an image.
-int WritePreview(RenderSession& session, const RenderOptions& options) {
-  const WindowState& state = session.state;
+int WritePreview(CardSession& session, const RenderOptions& options) {
+  const WindowState& state = session.State();
   PaperPage page(session.services.shaper);
   // As many pixels per paper millimetre as the preview frame shows, unless asked for others.
   page.Reset(state.W, state.H,
              options.dpi ? *options.dpi / 25.4
                          : state.PreviewScale * session.PixelsPerMm() * session.DevicePixelRatio());
   RecordingSurface recorder(session.services.shaper, &page);
-  const LayoutOrigins origins =
-      DrawPreviewCard(recorder, state, session.measurers, session.barcodes);
+  session.DrawPreview(recorder);
   if (options.format == RenderOptions::Format::Png) {
     QByteArray png;
     QBuffer buffer(&png);
@@ -88,7 +87,7 @@ int WritePreview(RenderSession& session, const RenderOptions& options) {
     }
     return 0;
   }
-  WritePreviewJson(session, recorder, origins);
+  WritePreviewJson(session, recorder, session.Origins());
   return 0;
 }
 
@@ -101,7 +100,8 @@ int Run(const RenderOptions& options) {
   SystemPrinters printers;
   Services services{messages, folders, processes, faces, shaper, printers};
 
-  RenderSession session(services);
+  CardSession session(services);
+  session.StartUp();
   if (int exitCode = 0; !ApplyOptions(session, options, exitCode)) return exitCode;
 
   if (options.page == RenderOptions::Page::Card)
@@ -111,15 +111,15 @@ int Run(const RenderOptions& options) {
     const double first = options.batchFirst.value_or(1);
     const double last = options.batchLast.value_or(session.GroupCount());
     return Print(session, options,
-                 [&](Printer& printer, DrawingSurface& surface, LayoutOrigins& origins) {
-                   return PrintBatch(session, choice, first, last, printer, surface, origins);
+                 [&](CardPrinter& cards, Printer& printer, DrawingSurface& surface) {
+                   return cards.PrintRange(printer, surface, choice, first, last);
                  });
   }
   if (options.surface == RenderOptions::Surface::Printer ||
       options.format == RenderOptions::Format::Pdf)
     return Print(session, options,
-                 [&](Printer& printer, DrawingSurface& surface, LayoutOrigins& origins) {
-                   return PrintAddress(session, choice, printer, surface, origins);
+                 [&](CardPrinter& cards, Printer& printer, DrawingSurface& surface) {
+                   return cards.PrintAddress(printer, surface, choice);
                  });
   return WritePreview(session, options);
 }

@@ -14,6 +14,7 @@
 #include "core/card/window_state.h"
 #include "core/text/line_file.h"
 #include "core/text/number_text.h"
+#include "model/card_session.h"
 #include "model/file_messages.h"
 #include "platform/stamp_image.h"
 #include "platform/widgets/screen_mm.h"
@@ -23,20 +24,15 @@ namespace {
 
 constexpr double kMmPerTwip = 176.389 / 10000;
 
-double LeadingNumberOf(const QLabel* label) {
-  return LeadingNumber(label->text().toStdU32String());
-}
-
 }  // namespace
 
-StampPictureTool::StampPictureTool(QWidget& window, MessageBox& messages, const QString& dataFolder,
-                                   const StampWidgets& widgets, StampPlace place,
-                                   CompanionCalls companions, std::function<void()> swatchClicked)
+StampPictureTool::StampPictureTool(QWidget& window, MessageBox& messages, CardSession& session,
+                                   const StampWidgets& widgets, CompanionCalls companions,
+                                   std::function<void()> swatchClicked)
     : window_(window),
       messages_(messages),
-      dataFolder_(dataFolder),
+      session_(session),
       widgets_(widgets),
-      place_(place),
       companions_(std::move(companions)),
       swatchClicked_(std::move(swatchClicked)) {
   widgets_.Image1->installEventFilter(this);
@@ -67,10 +63,6 @@ bool StampPictureTool::eventFilter(QObject* watched, QEvent* event) {
   return true;
 }
 
-bool StampPictureTool::Landscaped() const {
-  return Landscape(widgets_.ComboP->currentIndex());
-}
-
 int StampPictureTool::Mm(double millimetres) const {
   return qRound(millimetres * ScreenPixelsPerMm(window_));
 }
@@ -78,37 +70,31 @@ int StampPictureTool::Mm(double millimetres) const {
 void StampPictureTool::MakeStampPicture() {
   if (!widgets_.Image1->isHidden()) {
     widgets_.Image1->hide();
+    session_.TakeOffStampPicture();
     return;
   }
   if (!companions_.installed(Companion::Sumiko)) return;
-  const QString settings = dataFolder_ + QStringLiteral("/tovaristmp");
+  const QString settings = session_.DataFolder + QStringLiteral("/tovaristmp");
   // The tool's own settings are never touched once they exist.
   if (!QFileInfo::exists(settings) &&
       !WriteLines(settings.toStdString(), StampToolSettingsLines())) {
     ReportWriteFailure(messages_, settings);
     return;
   }
-  QString figure =
-      QString::number(StampSizeFigure(LeadingNumberOf(widgets_.LabelSize[0]),
-                                      LeadingNumberOf(widgets_.LabelSize[1]), Landscaped()));
-  if (widgets_.Combo1->currentText().contains(u'横')) figure += u'-';
+  const WindowState& state = session_.State();
+  QString figure = QString::number(StampSizeFigure(state.W, state.H, Landscape(state.paper)));
+  if (!state.Vertical()) figure += u'-';
   companions_.start(Companion::Sumiko, {QStringLiteral("tovari"), figure});
 }
 
 void StampPictureTool::LoadStampPicture() {
-  const auto picture = StampImage::Load(dataFolder_ + QStringLiteral("/pkapp5m.sys"));
+  const auto picture = StampImage::Load(session_.DataFolder + QStringLiteral("/pkapp5m.sys"));
   if (picture) PlaceStampPicture(*picture);
 }
 
 void StampPictureTool::PlaceStampPicture(const StampImage& picture) {
-  const QSizeF natural = picture.NaturalSizeMm(ScreenPixelsPerMm(window_));
-  const float scale = place_.PreviewScale;
-  place_.StampPicture = picture;
-  MmRect& place = place_.Image1Place;
-  place = StampPicturePlace(widgets_.Combo1->currentIndex() == kVertical, Landscaped(),
-                            LeadingNumberOf(widgets_.LabelSize[0]),
-                            LeadingNumberOf(widgets_.LabelSize[1]), scale, natural.width() * scale,
-                            natural.height() * scale);
+  session_.PlaceStampPicture(picture);
+  const MmRect& place = session_.StampPlace();
   widgets_.Image1->setPixmap(
       picture.ScreenPixmap(QSize(Mm(place.width), Mm(place.height)) * window_.devicePixelRatio()));
   Image1Tag.clear();
@@ -117,7 +103,7 @@ void StampPictureTool::PlaceStampPicture(const StampImage& picture) {
 
 // The picture's place counts from the frame's inner corner, where the paper's image lies.
 void StampPictureTool::ShowImage1() {
-  const MmRect& place = place_.Image1Place;
+  const MmRect& place = session_.StampPlace();
   const QPoint inner = widgets_.Picture2->contentsRect().topLeft();
   widgets_.Image1->setGeometry(inner.x() + Mm(place.x), inner.y() + Mm(place.y), Mm(place.width),
                                Mm(place.height));
@@ -137,8 +123,10 @@ void StampPictureTool::Image1MouseDown(QPointF position) {
 void StampPictureTool::Image1MouseMove(QPointF position) {
   if (Image1Tag.isEmpty()) return;
   const double twips_per_pixel = 1440.0 / window_.logicalDpiX();
-  place_.Image1Place.y += (position.y() * twips_per_pixel - StampDragY) * kMmPerTwip;
-  place_.Image1Place.x += (position.x() * twips_per_pixel - StampDragX) * kMmPerTwip;
+  MmRect place = session_.StampPlace();
+  place.y += (position.y() * twips_per_pixel - StampDragY) * kMmPerTwip;
+  place.x += (position.x() * twips_per_pixel - StampDragX) * kMmPerTwip;
+  session_.MoveStampPicture(place);
   ShowImage1();
 }
 

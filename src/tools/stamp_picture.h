@@ -16,35 +16,26 @@ class QWidget;
 
 namespace pk {
 
+class CardSession;
 class MessageBox;
 class StampImage;
 
-// The widgets the stamp picture reads and drives: the direction and paper lists, the paper's
-// size labels, the preview frame, the picture on it and the colour swatch.
+// The widgets the stamp picture drives: the preview frame, the picture on it and the colour
+// swatch.
 struct StampWidgets {
-  QComboBox* Combo1 = nullptr;
-  QComboBox* ComboP = nullptr;
-  std::array<QLabel*, 2> LabelSize{};
   QLabel* Picture2 = nullptr;
   QLabel* Image1 = nullptr;
   QLabel* LabelStmCo = nullptr;
-};
-
-// What the stamp picture keeps in the window: the picture at full resolution and its place
-// in preview millimetres, which printing reads, and the preview's scale.
-struct StampPlace {
-  StampImage& StampPicture;
-  MmRect& Image1Place;
-  const float& PreviewScale;
 };
 
 // The stamp picture: made by the text-image tool, loaded from its file, placed on the preview
 // and dragged there with the mouse.
 class StampPictureTool : public QObject {
  public:
-  // `dataFolder` is read at each use; `swatchClicked` runs when the colour swatch is clicked.
-  StampPictureTool(QWidget& window, MessageBox& messages, const QString& dataFolder,
-                   const StampWidgets& widgets, StampPlace place, CompanionCalls companions,
+  // The session keeps the picture at full resolution and its place in preview millimetres,
+  // which printing reads; `swatchClicked` runs when the colour swatch is clicked.
+  StampPictureTool(QWidget& window, MessageBox& messages, CardSession& session,
+                   const StampWidgets& widgets, CompanionCalls companions,
                    std::function<void()> swatchClicked);
 
   // The toolbar's stamp button: takes a shown picture off the paper, or has the text-image tool
@@ -67,14 +58,12 @@ class StampPictureTool : public QObject {
 
  private:
   void ShowImage1();
-  bool Landscaped() const;
   int Mm(double millimetres) const;
 
   QWidget& window_;
   MessageBox& messages_;
-  const QString& dataFolder_;
+  CardSession& session_;
   StampWidgets widgets_;
-  StampPlace place_;
   CompanionCalls companions_;
   std::function<void()> swatchClicked_;
 };

@@ -115,13 +115,13 @@ TEST_F(Adjustment, TheCurrentRowsSenderColumnMovesThePreviewsSenderAtOnce) {
     form->TextPs[7]->setText(QString::fromUtf8(c.typed));
     EXPECT_EQ(form->TextPs[7]->text(), QString::fromUtf8(c.kept));
     EXPECT_EQ(form->TextIchi[2]->text(), QString::fromUtf8(c.kept));
-    EXPECT_FLOAT_EQ(form->SenderShift, c.shift);
+    EXPECT_FLOAT_EQ(form->session().Origins().SenderShift, c.shift);
     EXPECT_NE(PreviewKey(), before);
   }
   // The whole-print columns reach the printer only: the preview's origin stays put.
   form->TextPt[7]->setText(QStringLiteral("4"));
   EXPECT_EQ(form->TextIchi[0]->text(), QStringLiteral("4"));
-  EXPECT_EQ(form->OriginY, 0);
+  EXPECT_EQ(form->session().Origins().OriginY, 0);
 }
 
 TEST_F(Adjustment, AnotherRowChangesNothingUntilItsPaperIsChosen) {
@@ -133,13 +133,13 @@ TEST_F(Adjustment, AnotherRowChangesNothingUntilItsPaperIsChosen) {
   EXPECT_EQ(form->TextPt[8]->text(), QStringLiteral("1.5"));
   EXPECT_EQ(form->TextIchi[0]->text(), QStringLiteral("0"));
   EXPECT_EQ(form->TextIchi[2]->text(), QStringLiteral("0"));
-  EXPECT_FLOAT_EQ(form->SenderShift, 0);
+  EXPECT_FLOAT_EQ(form->session().Origins().SenderShift, 0);
   EXPECT_EQ(PreviewKey(), before);
 
   form->ComboP->setCurrentIndex(8);
   EXPECT_EQ(form->TextIchi[0]->text(), QStringLiteral("1.5"));
   EXPECT_EQ(form->TextIchi[2]->text(), QStringLiteral("9"));
-  EXPECT_FLOAT_EQ(form->SenderShift, 9);
+  EXPECT_FLOAT_EQ(form->session().Origins().SenderShift, 9);
 }
 
 }  // namespace

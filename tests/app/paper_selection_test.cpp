@@ -71,16 +71,16 @@ TEST_F(PaperSelection, TheNewYearQuestionComesOnlyAfterTheFirstActivation) {
 TEST_F(PaperSelection, TheSizeStepFollowsThePaperAndEveryChoiceResetsIt) {
   Activate();
   form->Option1[2]->setChecked(true);
-  EXPECT_FLOAT_EQ(form->FontScale, 1.4f);
+  EXPECT_FLOAT_EQ(form->session().State().FontScale, 1.4f);
   form->ComboP->setCurrentIndex(7);
   EXPECT_TRUE(form->Option1[1]->isChecked());
-  EXPECT_FLOAT_EQ(form->FontScale, 1.2f);
+  EXPECT_FLOAT_EQ(form->session().State().FontScale, 1.2f);
   form->Option1[2]->setChecked(true);
-  EXPECT_FLOAT_EQ(form->FontScale, 1.25f);
+  EXPECT_FLOAT_EQ(form->session().State().FontScale, 1.25f);
   form->Option1[0]->setChecked(true);
-  EXPECT_FLOAT_EQ(form->FontScale, 1.0f);
+  EXPECT_FLOAT_EQ(form->session().State().FontScale, 1.0f);
   form->ComboP->setCurrentIndex(0);
-  EXPECT_FLOAT_EQ(form->FontScale, 1.2f);
+  EXPECT_FLOAT_EQ(form->session().State().FontScale, 1.2f);
 }
 
 TEST_F(PaperSelection, TheFrameIsThePaperAtItsPreviewScale) {
@@ -88,7 +88,7 @@ TEST_F(PaperSelection, TheFrameIsThePaperAtItsPreviewScale) {
   EXPECT_NEAR(FrameMm(form->Picture2->contentsRect().width()), 96, 0.5);
   EXPECT_NEAR(FrameMm(form->Picture2->contentsRect().height()), 132.8, 0.5);
   EXPECT_EQ(form->LabelSize[0]->text(), QStringLiteral("240"));
-  EXPECT_FLOAT_EQ(form->PreviewScale, 0.4f);
+  EXPECT_FLOAT_EQ(form->session().State().PreviewScale, 0.4f);
   // Centred below the top bands and left of the postal-code button.
   const double left = FrameMm(form->Picture2->x());
   EXPECT_NEAR(left * 2 + 96, FrameMm(form->CommandOption[5]->x()), 0.6);

@@ -65,10 +65,12 @@ TEST_F(Preview, TheWrappersSetTheSenderShiftPerPaperAndDirection) {
     if (c.paper == 1 && form->PaperIndex() != 1) world.messages.Expect(MessageAnswer::Yes);
     form->ComboP->setCurrentIndex(c.paper);
     form->RefreshPreview();
-    EXPECT_FLOAT_EQ(form->SenderShift, c.shift) << c.direction << " " << c.paper;
-    EXPECT_EQ(form->AddresseeSpanAdjust, c.span) << c.direction << " " << c.paper;
-    EXPECT_EQ(form->OriginX, 0);
-    EXPECT_EQ(form->OriginY, 0);
+    EXPECT_FLOAT_EQ(form->session().Origins().SenderShift, c.shift)
+        << c.direction << " " << c.paper;
+    EXPECT_EQ(form->session().Origins().AddresseeSpanAdjust, c.span)
+        << c.direction << " " << c.paper;
+    EXPECT_EQ(form->session().Origins().OriginX, 0);
+    EXPECT_EQ(form->session().Origins().OriginY, 0);
     EXPECT_EQ(form->TextIchi[2]->text(), QStringLiteral("3"));
   }
   EXPECT_TRUE(world.messages.AllAnswered());

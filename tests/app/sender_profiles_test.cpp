@@ -32,7 +32,7 @@ TEST(SenderProfiles, EachWritingDirectionKeepsItsOwnSender) {
   // Vertical writing has no profile yet, so it starts with a copy.
   EXPECT_FALSE(std::filesystem::exists(world.temp.path() / kVertical));
   EXPECT_EQ(Sender(*form), first);
-  EXPECT_EQ(form->ProfileDirection, 0);
+  EXPECT_EQ(form->session().State().ProfileDirection, 0);
 
   form->Text2[3]->setText(QStringLiteral("山田 花子"));
   form->Combo1->setCurrentIndex(1);
@@ -40,7 +40,7 @@ TEST(SenderProfiles, EachWritingDirectionKeepsItsOwnSender) {
   ASSERT_EQ(vertical.size(), 11u);
   EXPECT_EQ(vertical[3], Cp932("%#$#$%山田 花子"));
   EXPECT_EQ(Sender(*form), first);
-  EXPECT_EQ(form->ProfileDirection, 1);
+  EXPECT_EQ(form->session().State().ProfileDirection, 1);
 
   form->Combo1->setCurrentIndex(0);
   EXPECT_EQ(form->Text2[1]->text(), first[1]);

@@ -167,7 +167,7 @@ TEST(SettingsFile, WhatTheUserLeftComesBackAfterARestart) {
   EXPECT_EQ(form->ComboKeisyou[1]->currentText(), QStringLiteral("先生"));
   EXPECT_EQ(form->ComboFont->currentText(), face);
   EXPECT_EQ(form->Combo1->currentIndex(), 0);
-  EXPECT_EQ(form->ProfileDirection, 0);
+  EXPECT_EQ(form->session().State().ProfileDirection, 0);
   EXPECT_EQ(form->Text2[3]->text(), QStringLiteral("差出 一郎"));
   EXPECT_EQ(form->PaperIndex(), 7);
   EXPECT_EQ(form->TextPt[7]->text(), QStringLiteral("1.5"));
@@ -291,7 +291,7 @@ TEST(SettingsFile, OlderShortAndOddFilesLoadAsFarAsTheyGo) {
       {"a writing direction past the list", [](auto& lines) { lines[20 - 1] = " 2 "; },
        [](const Form1& form) {
          EXPECT_EQ(form.Combo1->currentIndex(), 1);
-         EXPECT_EQ(form.ProfileDirection, 1);
+         EXPECT_EQ(form.session().State().ProfileDirection, 1);
          EXPECT_EQ(form.PaperIndex(), 2);
        }},
   };
@@ -346,7 +346,7 @@ TEST(SettingsFile, ACutOffFileLeavesTheLinesItLacksAtTheirStartValues) {
               c.kept >= 19 ? QStringLiteral("見積書在中") : QStringLiteral("請求書在中"));
     EXPECT_EQ(form->ComboFont->currentText(), world.faces.DefaultFace());
     EXPECT_EQ(form->Combo1->currentIndex(), 1);
-    EXPECT_EQ(form->ProfileDirection, 1);
+    EXPECT_EQ(form->session().State().ProfileDirection, 1);
     EXPECT_EQ(form->CheckS[2]->isChecked(), c.stamp);
     EXPECT_EQ(form->StampColour(), c.stamp ? 255 : 0);
     EXPECT_EQ(form->TextPt[2]->text(),

@@ -55,7 +55,7 @@ class Soak : public testing::Test {
     book.WriteGroup(12);
     form = book.Start();
     form->FirstActivation();
-    ASSERT_EQ(form->BatchSource, 1);
+    ASSERT_EQ(form->session().BatchSource, 1);
     for (int direction : {0, 1}) {
       form->Combo1->setCurrentIndex(direction);
       std::filesystem::create_directories(form->SenderFolder().toStdString());

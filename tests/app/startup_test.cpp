@@ -23,7 +23,7 @@ TEST(StartUp, WithNoSavedFilesTheWindowHoldsItsStartValues) {
   EXPECT_EQ(form->ComboKeisyou[0]->currentText(), QStringLiteral("様"));
   EXPECT_EQ(form->ComboKeisyou[1]->currentText(), QStringLiteral("様"));
   EXPECT_TRUE(form->Option1[1]->isChecked());
-  EXPECT_FLOAT_EQ(form->FontScale, 1.2f);
+  EXPECT_FLOAT_EQ(form->session().State().FontScale, 1.2f);
   EXPECT_TRUE(form->CheckS[0]->isChecked());
   EXPECT_TRUE(form->CheckS[1]->isChecked());
   EXPECT_FALSE(form->CheckS[2]->isChecked());
@@ -38,7 +38,7 @@ TEST(StartUp, WithNoSavedFilesTheWindowHoldsItsStartValues) {
   EXPECT_EQ(form->ComboStm->count(), 6);
   EXPECT_FALSE(form->PreviewReady);
   EXPECT_TRUE(std::filesystem::is_directory(world.DataFolder()));
-  EXPECT_EQ(form->AddressBookFolder, world.folders.driveRoot);
+  EXPECT_EQ(form->session().AddressBookFolder, world.folders.driveRoot);
 }
 
 TEST(StartUp, TheTypefaceListHoldsOnlyFacesWithAVerticalVariant) {
@@ -58,7 +58,7 @@ TEST(StartUp, MarkerFilesSwitchTheHiddenOptionAndNameTheAddressBook) {
   auto form = world.Start();
   EXPECT_TRUE(form->CheckYuunoPos->isChecked());
   EXPECT_FALSE(form->CheckYuunoPos->isHidden());
-  EXPECT_EQ(form->AddressBookFolder,
+  EXPECT_EQ(form->session().AddressBookFolder,
             QString::fromStdString((world.temp.path() / "books").string()) + u'/');
 }
 
@@ -66,7 +66,7 @@ TEST(StartUp, AnAddressBookFolderThatDoesNotExistGivesTheDriveRoot) {
   TestWorld world;
   world.temp.Write("drive/pkpath.txt", "/no/such/folder\r\n");
   auto form = world.Start();
-  EXPECT_EQ(form->AddressBookFolder, world.folders.driveRoot);
+  EXPECT_EQ(form->session().AddressBookFolder, world.folders.driveRoot);
 }
 
 TEST(StartUp, BadFilesAndAMissingDataFolderStartQuietly) {
@@ -103,7 +103,7 @@ TEST(StartUp, OnlyTheExactAddressBookTokenStartsTheHandOver) {
   TestWorld world;
   for (const QString& argument : {QStringLiteral("PKAPP5"), QStringLiteral("pkapp5 ")}) {
     auto form = world.Start({argument});
-    EXPECT_EQ(form->BatchSource, 0);
+    EXPECT_EQ(form->session().BatchSource, 0);
     EXPECT_TRUE(form->PictureCom->isHidden());
   }
 }

@@ -17,7 +17,7 @@ TEST(HandOver, ASingleAddressFillsTheFieldsAndShowsNoBatchPanel) {
       {"100-0001", "東京都#$%&港区", "a#$%&#$%&b", "", "山田太郎", "花子", "[TextEnd]", "-", ""});
   book.WriteGroup(2);
   auto form = book.Start();
-  EXPECT_EQ(form->BatchSource, 0);
+  EXPECT_EQ(form->session().BatchSource, 0);
   EXPECT_EQ(form->Text1[1]->text(), QStringLiteral("東京都,港区"));
   EXPECT_EQ(form->Text1[2]->text(), QStringLiteral("a,,b"));
   EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("山田太郎"));
@@ -137,7 +137,7 @@ TEST(HandOver, AnotherSourceIsABatchWithAnEmptyNameList) {
   book.WriteGroup(2);
   book.WriteData("pkAddNList.sys", {"■2", "■1"});
   auto form = book.Start();
-  EXPECT_EQ(form->BatchSource, 7);
+  EXPECT_EQ(form->session().BatchSource, 7);
   EXPECT_FALSE(form->PictureCom->isHidden());
   EXPECT_EQ(form->ListNarabi->count(), 0);
   EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("渡された人"));
@@ -165,7 +165,7 @@ TEST(HandOver, AnotherVersionOfTheAddressBookEndsTheProgramAtOnce) {
     EXPECT_EQ(shown.buttons, MessageButtons::YesNo);
     EXPECT_EQ(world.processes.opened.size(), answer == MessageAnswer::Yes ? 1 : 0);
     // Nothing of the hand-over was taken.
-    EXPECT_EQ(form->BatchSource, 0);
+    EXPECT_EQ(form->session().BatchSource, 0);
     EXPECT_TRUE(form->PictureCom->isHidden());
   }
 }

@@ -53,7 +53,7 @@ TEST(BookFolders, TheFirstStartMakesWhatTheWindowNeedsAndLaterStartsKeepIt) {
   started->OpenSenderPanel(0);
   EXPECT_TRUE(started->PictureS->isVisible() || !started->PictureS->isHidden());
   EXPECT_EQ(book.world.messages.shown.size(), 1u);
-  EXPECT_EQ(started->AddressBookFolder, book.folders->addressBookFolder);
+  EXPECT_EQ(started->session().AddressBookFolder, book.folders->addressBookFolder);
 
   // A sender the window saves there is listed by the address book under its direction.
   started->TextS->setText(QStringLiteral("自宅"));

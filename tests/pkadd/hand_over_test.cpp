@@ -76,7 +76,7 @@ TEST(PrintFromTheAddressBook, TheWindowItStartsShowsAndPrintsTheTickedRecordsInT
 
   auto form = book.world.Start(launch.arguments);
   form->FirstActivation();
-  EXPECT_EQ(form->BatchSource, 2);
+  EXPECT_EQ(form->session().BatchSource, 2);
   EXPECT_FALSE(form->PictureCom->isHidden());
   EXPECT_EQ(form->LabelF15->text(), QStringLiteral("プレビュー：1/3"));
   QStringList stepped;
@@ -143,7 +143,7 @@ TEST(PrintFromTheAddressBook, AWhollyTickedGroupGoesAsItStandsInTheTablesOrder) 
   EXPECT_FALSE(fs::exists(book.Group(0)));
 
   auto form = book.world.Start(book.world.processes.started.front().arguments);
-  EXPECT_EQ(form->FileGPath.toStdString(), book.Group(1).string());
+  EXPECT_EQ(form->session().FileGPath.toStdString(), book.Group(1).string());
   EXPECT_EQ(form->LabelF15->text(), QStringLiteral("プレビュー：1/5"));
   QStringList stepped;
   for (int step = 0; step < 5; ++step) {
@@ -193,7 +193,7 @@ TEST(PrintFromTheAddressBook, TheOpenWindowTakesEachLaterPrint) {
   BookWorld::Press(Qt::Key_Home, Qt::ControlModifier);
   QTest::mouseClick(window.PrintSingle, Qt::LeftButton);
   EXPECT_TRUE(PrivateRuntime::WaitUntil([&] { return form->PictureCom->isHidden(); }));
-  EXPECT_EQ(form->BatchSource, 0);
+  EXPECT_EQ(form->session().BatchSource, 0);
   EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("秋山花子"));
   EXPECT_EQ(book.world.processes.started.size(), 1u);
   EXPECT_TRUE(book.world.messages.shown.empty());
@@ -226,19 +226,20 @@ TEST(PrintFromTheAddressBook, AFamilyTypedInTheBookReachesTheCardAndStays) {
   auto form = book.world.Start(book.world.processes.started.front().arguments);
   form->FirstActivation();
   EXPECT_EQ(form->Text1[5]->text(), QStringLiteral("美咲"));
-  EXPECT_EQ(form->JointNames, family);
+  EXPECT_EQ(form->session().State().entry.jointNames, family);
   EXPECT_FALSE(form->CommandRenmei->isHidden());
   EXPECT_EQ(form->CommandRenmei->text(), QStringLiteral("＋1"));
   EXPECT_TRUE(form->CommandRenmei->toolTip().contains(QStringLiteral("大翔 くん")));
-  EXPECT_TRUE(ToQString(form->measurers.LabelP1[5].Caption).contains(QStringLiteral("大翔　くん")))
-      << ToUtf8(form->measurers.LabelP1[5].Caption);
+  EXPECT_TRUE(ToQString(form->session().measurers.LabelP1[5].Caption)
+                  .contains(QStringLiteral("大翔　くん")))
+      << ToUtf8(form->session().measurers.LabelP1[5].Caption);
 
   form->Shutdown();
   form.reset();
   auto again = book.world.Start({});
   again->FirstActivation();
   EXPECT_EQ(again->Text1[5]->text(), QStringLiteral("美咲"));
-  EXPECT_EQ(again->JointNames, family);
+  EXPECT_EQ(again->session().State().entry.jointNames, family);
   EXPECT_TRUE(book.world.messages.shown.empty());
 }
 

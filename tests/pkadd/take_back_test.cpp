@@ -146,9 +146,9 @@ TEST(TakeBack, AFamilyTypedInTheWindowReachesTheCardAndTheBook) {
   BookWorld::Press(Qt::Key_Space);
   ASSERT_TRUE(typed);
   const std::vector<JointName> family = {{U"大翔", U"くん"}, {U"結衣", U""}};
-  EXPECT_EQ(form->JointNames, family);
+  EXPECT_EQ(form->session().State().entry.jointNames, family);
   EXPECT_EQ(form->CommandRenmei->text(), QStringLiteral("＋2"));
-  const QString name2 = QString::fromStdU32String(form->measurers.LabelP1[5].Caption);
+  const QString name2 = QString::fromStdU32String(form->session().measurers.LabelP1[5].Caption);
   EXPECT_TRUE(name2.contains(QStringLiteral("大翔　くん")) &&
               name2.contains(QStringLiteral("結衣")))
       << name2.toStdString();

@@ -122,8 +122,9 @@ PrintedPage PrintAt600Dpi(CompanionWorld& world, Form1& form, const std::string&
                               {QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-png"),
                                QStringLiteral("-singlefile"), pdf, png}),
             0);
-  return {QImage(png + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32), form.OriginX,
-          form.OriginY};
+  return {QImage(png + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32),
+          form.CurrentLayoutInput(Target::Printer).OriginX,
+          form.CurrentLayoutInput(Target::Printer).OriginY};
 }
 
 // The road of a user: the stamp button starts the real ♪Sumiko, whose window takes the keys that
@@ -146,7 +147,7 @@ TEST(PkgmojiEndToEnd, TheChosenMarkLandsOnThePreviewAndPrintsSharpWhereItShows) 
   form->Text1[1]->setText(QStringLiteral("東京都千代田区千代田1-1"));
   form->Text1[4]->setText(QStringLiteral("山田太郎"));
   form->FirstActivation();
-  ASSERT_FLOAT_EQ(form->PreviewScale, 0.9f);
+  ASSERT_FLOAT_EQ(form->session().State().PreviewScale, 0.9f);
   form->CommandOptionMouseUp(7, Qt::LeftButton, {});
 
   const QString window =
@@ -165,13 +166,14 @@ TEST(PkgmojiEndToEnd, TheChosenMarkLandsOnThePreviewAndPrintsSharpWhereItShows) 
   const auto settings = ReadLines((world.temp.path() / "appdata/pktovari28/tovaristmp"));
   ASSERT_TRUE(settings && settings->size() == 22);
   EXPECT_EQ(settings->at(20), U"&%$# 請求書在中 &%$#");
-  const auto picture = StampImage::Load(form->DataFolder + QStringLiteral("/pkapp5m.sys"));
+  const auto picture =
+      StampImage::Load(form->session().DataFolder + QStringLiteral("/pkapp5m.sys"));
   ASSERT_TRUE(picture.has_value());
   const QSizeF size = picture->NaturalSizeMm(form->PixelsPerMm());
-  EXPECT_NEAR(form->Image1Place.x, 9, 1e-4);
-  EXPECT_NEAR(form->Image1Place.y, 53.28, 1e-4);
-  EXPECT_NEAR(form->Image1Place.width, size.width() * 0.9, 1e-4);
-  EXPECT_NEAR(form->Image1Place.height, size.height() * 0.9, 1e-4);
+  EXPECT_NEAR(form->session().StampPlace().x, 9, 1e-4);
+  EXPECT_NEAR(form->session().StampPlace().y, 53.28, 1e-4);
+  EXPECT_NEAR(form->session().StampPlace().width, size.width() * 0.9, 1e-4);
+  EXPECT_NEAR(form->session().StampPlace().height, size.height() * 0.9, 1e-4);
 
   // The paper lies turned on the page: its top edge along the page's left, its right edge at
   // the top. The preview's 9 / 53.28 mm are 10 / 59.2 mm of paper.

@@ -95,7 +95,8 @@ TEST_F(Calibration, TheNumbersReadOffAShiftedPageCancelTheShift) {
     GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
   const QImage first = PrintSheet();
   ASSERT_FALSE(first.isNull());
-  const double origin_x = form->OriginX, origin_y = form->OriginY;
+  const double origin_x = form->CurrentLayoutInput(Target::Printer).OriginX,
+               origin_y = form->CurrentLayoutInput(Target::Printer).OriginY;
   const PaperOnPage paper{origin_x - 2, origin_y + 1.5, 120, 235};
   const Read read = ReadSheet(first, paper, origin_x, origin_y);
   EXPECT_DOUBLE_EQ(read.top, 1.5);
@@ -105,9 +106,10 @@ TEST_F(Calibration, TheNumbersReadOffAShiftedPageCancelTheShift) {
   EXPECT_EQ(form->TextPt[kLongEnvelope3]->text(), QStringLiteral("1.5"));
   EXPECT_EQ(form->TextPy[kLongEnvelope3]->text(), QStringLiteral("-2"));
   const QImage second = PrintSheet();
-  EXPECT_NEAR(form->OriginX, paper.x, 1e-4);
-  EXPECT_NEAR(form->OriginY, paper.y, 1e-4);
-  const Read again = ReadSheet(second, paper, form->OriginX, form->OriginY);
+  EXPECT_NEAR(form->CurrentLayoutInput(Target::Printer).OriginX, paper.x, 1e-4);
+  EXPECT_NEAR(form->CurrentLayoutInput(Target::Printer).OriginY, paper.y, 1e-4);
+  const Read again = ReadSheet(second, paper, form->CurrentLayoutInput(Target::Printer).OriginX,
+                               form->CurrentLayoutInput(Target::Printer).OriginY);
   EXPECT_DOUBLE_EQ(again.top, 0);
   EXPECT_DOUBLE_EQ(again.left, 0);
 }

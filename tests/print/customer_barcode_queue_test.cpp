@@ -130,8 +130,8 @@ class CustomerBarcodeQueue : public testing::Test {
   // The preview shows the addressee's code inside the printable area,
   // outside the postmark corner, and readable with 2 mm clear around it on the preview's page.
   static void ExpectThePreviewShows(const Form1& form, const char* code) {
-    const auto& placed = form.Barcodes->Placed();
-    ASSERT_TRUE(placed.has_value()) << form.Barcodes->Problem().toStdString();
+    const auto& placed = form.session().barcodes.Placed();
+    ASSERT_TRUE(placed.has_value()) << form.session().barcodes.Problem().toStdString();
     EXPECT_EQ(placed->text, code);
     EXPECT_DOUBLE_EQ(placed->points, kBarcodePoints);
     const MmRect& box = placed->box;
@@ -173,17 +173,17 @@ TEST_F(CustomerBarcodeQueue, EachTypedAddresseePrintsItsCodeFromThePrintButton) 
     TypeInto(form->Text1[3], to.line3);
     TypeInto(form->Text1[4], to.name);
     ASSERT_NO_FATAL_FAILURE(ExpectThePreviewShows(*form, to.code));
-    const BarcodeOnPaper onPreview = *form->Barcodes->Placed();
+    const BarcodeOnPaper onPreview = *form->session().barcodes.Placed();
 
     const QStringList before = SpooledJobs();
-    const size_t printedBefore = form->Barcodes->PrintedBarcodes().size();
+    const size_t printedBefore = form->session().barcodes.PrintedBarcodes().size();
     StartPrintingWhenAsked(*form);
     form->CommandOptionMouseUp(4, Qt::LeftButton, Qt::NoModifier);
-    ASSERT_EQ(form->Barcodes->PrintedBarcodes().size(), printedBefore + 1);
+    ASSERT_EQ(form->session().barcodes.PrintedBarcodes().size(), printedBefore + 1);
     const QString pdf = PrintedJob(before, QString::fromUtf8(to.name).left(1));
     ASSERT_FALSE(pdf.isEmpty());
-    ExpectPrintedAsThePreviewShows(form->Barcodes->PrintedBarcodes().back(), onPreview, pdf, 1,
-                                   world.temp);
+    ExpectPrintedAsThePreviewShows(form->session().barcodes.PrintedBarcodes().back(), onPreview,
+                                   pdf, 1, world.temp);
   }
   EXPECT_TRUE(world.messages.shown.empty());
 }
@@ -210,13 +210,13 @@ TEST_F(CustomerBarcodeQueue, EachCardOfTheBatchPrintsItsOwnCode) {
     SCOPED_TRACE(kBatch[i].code);
     if (i > 0) form->CommandOptionMouseUp(32, Qt::LeftButton, Qt::NoModifier);
     ASSERT_NO_FATAL_FAILURE(ExpectThePreviewShows(*form, kBatch[i].code));
-    previews.push_back(*form->Barcodes->Placed());
+    previews.push_back(*form->session().barcodes.Placed());
   }
 
   const QStringList before = SpooledJobs();
   StartPrintingWhenAsked(*form);
   form->CommandOptionMouseUp(30, Qt::LeftButton, Qt::NoModifier);
-  const auto& printed = form->Barcodes->PrintedBarcodes();
+  const auto& printed = form->session().barcodes.PrintedBarcodes();
   ASSERT_EQ(printed.size(), std::size(kBatch));
   const QString pdf = PrintedJob(before, QStringLiteral("丑"));
   ASSERT_FALSE(pdf.isEmpty());

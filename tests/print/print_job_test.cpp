@@ -58,8 +58,8 @@ TEST_F(PrintJob, TheHorizontalPrintDrawsThePreviewsTextsAtThePrintersOrigins) {
   EXPECT_EQ(printer->Orientation(), 1);
   EXPECT_NEAR(printer->PageSizeMm().width(), 110, 0.01);
   EXPECT_NEAR(printer->PageSizeMm().height(), 158, 0.01);
-  EXPECT_FLOAT_EQ(form->OriginX, -2);
-  EXPECT_FLOAT_EQ(form->OriginY, -5);
+  EXPECT_FLOAT_EQ(form->CurrentLayoutInput(Target::Printer).OriginX, -2);
+  EXPECT_FLOAT_EQ(form->CurrentLayoutInput(Target::Printer).OriginY, -5);
   ASSERT_FALSE(recorder.Drawn().empty());
   // The first box digit: 100 - 56 + 7 - 8.5 on the printer, plus the origin.
   EXPECT_EQ(recorder.Drawn().front().text, U"１");

@@ -99,15 +99,15 @@ TEST(StampPicture, TheToolsPictureLandsAtTheTablesPlaceAndFollowsTheMouse) {
   form->Combo1->setCurrentIndex(0);
   form->ComboP->setCurrentIndex(0);
   form->FirstActivation();
-  ASSERT_FLOAT_EQ(form->PreviewScale, 0.9f);
+  ASSERT_FLOAT_EQ(form->session().State().PreviewScale, 0.9f);
   form->CommandOptionMouseUp(7, Qt::LeftButton, {});
   ASSERT_TRUE(CompanionWorld::WaitUntil([&] { return !form->Image1->isHidden(); }));
-  EXPECT_NEAR(form->Image1Place.x, 9, 1e-4);
-  EXPECT_NEAR(form->Image1Place.y, 53.28, 1e-4);
+  EXPECT_NEAR(form->session().StampPlace().x, 9, 1e-4);
+  EXPECT_NEAR(form->session().StampPlace().y, 53.28, 1e-4);
   // The standing picture of figure 18 is 36 x 108 pixels, shown at its natural size x 0.9.
   const double mm = form->PixelsPerMm();
-  EXPECT_NEAR(form->Image1Place.width, 36 / mm * 0.9, 1e-4);
-  EXPECT_NEAR(form->Image1Place.height, 108 / mm * 0.9, 1e-4);
+  EXPECT_NEAR(form->session().StampPlace().width, 36 / mm * 0.9, 1e-4);
+  EXPECT_NEAR(form->session().StampPlace().height, 108 / mm * 0.9, 1e-4);
   // Places count from the frame's inner corner, where the paper's image lies.
   const QPoint inner = form->Picture2->contentsRect().topLeft();
   EXPECT_EQ(form->Image1->geometry(), QRect(inner.x() + form->Mm(9), inner.y() + form->Mm(53.28),
@@ -122,12 +122,12 @@ TEST(StampPicture, TheToolsPictureLandsAtTheTablesPlaceAndFollowsTheMouse) {
   Mouse(form->Image1, QEvent::MouseMove, at(grab + QPointF(twips, 0)));
   Mouse(form->Image1, QEvent::MouseMove, at(grab + QPointF(twips, -twips)));
   Mouse(form->Image1, QEvent::MouseButtonRelease, at(grab + QPointF(twips, -twips)));
-  EXPECT_NEAR(form->Image1Place.x, 19, 0.3);
-  EXPECT_NEAR(form->Image1Place.y, 43.28, 0.3);
-  EXPECT_EQ(form->Image1->x(), inner.x() + form->Mm(form->Image1Place.x));
+  EXPECT_NEAR(form->session().StampPlace().x, 19, 0.3);
+  EXPECT_NEAR(form->session().StampPlace().y, 43.28, 0.3);
+  EXPECT_EQ(form->Image1->x(), inner.x() + form->Mm(form->session().StampPlace().x));
   // Once released, the pointer moves alone.
   Mouse(form->Image1, QEvent::MouseMove, {40, 40});
-  EXPECT_NEAR(form->Image1Place.x, 19, 0.3);
+  EXPECT_NEAR(form->session().StampPlace().x, 19, 0.3);
 
   // A change of writing direction takes it off.
   form->Combo1->setCurrentIndex(1);

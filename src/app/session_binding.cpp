@@ -1,0 +1,58 @@
+#include "app/field_text.h"
+#include "app/form1.h"
+
+namespace pk {
+
+// Every control of the card writes its value into the session at once and then inside each of its
+// changes, before any reaction that reads the card runs; the session's change redraws the preview.
+void Form1::BindSession() {
+  connect(&session_, &CardSession::Changed, this, &Form1::RefreshPreview);
+  // Address fields never keep a line break: pasted or loaded lines are joined without a
+  // separator. A text put back runs the field's change again.
+  for (size_t k = 0; k < Text1.size(); ++k) {
+    QLineEdit* field = Text1[k];
+    const auto bind = [this, field, k] {
+      if (!KeepHoldableText(field)) session_.SetAddressee(k, field->text());
+    };
+    connect(field, &QLineEdit::textChanged, this, bind);
+    bind();
+  }
+  for (size_t k = 0; k < Text2.size(); ++k) {
+    QLineEdit* field = Text2[k];
+    const auto bind = [this, field, k] {
+      if (!KeepHoldableText(field)) session_.SetSender(k, field->text());
+    };
+    connect(field, &QLineEdit::textChanged, this, bind);
+    bind();
+  }
+  for (size_t k = 0; k < ComboKeisyou.size(); ++k) {
+    const auto bind = [this, k](const QString& text) { session_.SetHonorific(k, text); };
+    connect(ComboKeisyou[k], &QComboBox::currentTextChanged, this, bind);
+    bind(ComboKeisyou[k]->currentText());
+  }
+  const std::pair<QCheckBox*, CardSession::Switch> switches[] = {
+      {CheckS[0], CardSession::Switch::Addressee},
+      {CheckS[1], CardSession::Switch::Sender},
+      {CheckAutoKanjiCancel, CardSession::Switch::AutoKanjiCancel},
+      {CheckYuunoPos, CardSession::Switch::PostalCodeAbove},
+      {CheckBarcode, CardSession::Switch::Barcode}};
+  for (const auto& [check, which] : switches) {
+    const auto bind = [this, which](bool on) { session_.SetSwitch(which, on); };
+    connect(check, &QCheckBox::toggled, this, bind);
+    bind(check->isChecked());
+  }
+  const auto face = [this](const QString& text) { session_.SetFace(text); };
+  connect(ComboFont, &QComboBox::currentTextChanged, this, face);
+  face(ComboFont->currentText());
+  const std::array<std::array<QLineEdit*, kPaperCount>*, 3> columns = {&TextPt, &TextPy, &TextPs};
+  for (int c = 0; c < 3; ++c) {
+    for (int i = 0; i < kPaperCount; ++i) {
+      QLineEdit* cell = (*columns[static_cast<size_t>(c)])[static_cast<size_t>(i)];
+      const auto bind = [this, i, c](const QString& text) { session_.SetAdjustment(i, c, text); };
+      connect(cell, &QLineEdit::textChanged, this, bind);
+      bind(cell->text());
+    }
+  }
+}
+
+}  // namespace pk
