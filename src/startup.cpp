@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSignalBlocker>
 
 #include "app/form1.h"
 #include "app/pictures.h"
@@ -47,29 +48,25 @@ void Form1::StartUp(const QStringList& arguments) {
   PictureMSG->move(Mm(14), Mm(10));
   PictureOption->move(Mm(179.917), Mm(33.867));
 
-  Combo1->setCurrentIndex(1);
-  if (QFileInfo::exists(ProgramFolder + QStringLiteral("/CheckYuunoPos.txt"))) {
-    CheckYuunoPos->setChecked(true);
+  if (QFileInfo::exists(ProgramFolder + QStringLiteral("/CheckYuunoPos.txt")))
     CheckYuunoPos->show();
-  }
   ComboStm->addItems({QStringLiteral("請求書在中"), QStringLiteral("納品書在中"),
                       QStringLiteral("見積書在中"), QStringLiteral("計算書在中"),
                       QStringLiteral("カタログ在中"), QStringLiteral("パンフレット在中")});
   for (TextView row : PaperCatalogue) ComboP->addItem(ToQString(row));
-  ComboP->setCurrentIndex(0);
-  for (int i = 0; i < kPaperCount; ++i) {
+  for (int i = 0; i < kPaperCount; ++i)
     LabelPName[i]->setText(ToQString(PaperName(PaperCatalogue[i])));
-    TextPt[i]->setText(QStringLiteral("0"));
-    TextPy[i]->setText(QStringLiteral("0"));
-    TextPs[i]->setText(QStringLiteral("0"));
-  }
   for (auto* group : {&session_.measurers.LabelP1, &session_.measurers.LabelP2})
     for (TextMeasurer& measurer : *group) measurer.Caption.clear();
 
-  ComboFont->addItems(services_.faces.VerticalFaces());
-  ComboFont->model()->sort(0);
-  if (const int index = ComboFont->findText(services_.faces.DefaultFace()); index >= 0)
-    ComboFont->setCurrentIndex(index);
+  // The card's first values, the direction's sender, the first paper and the faces, which the
+  // controls then show.
+  session_.StartCard();
+  {
+    // The list's first entry is not the card's choice: the session's is shown with the rest.
+    const QSignalBlocker quiet(ComboFont);
+    ComboFont->addItems(session_.Faces());
+  }
 
   LabelVVer[0]->setText(VersionLabel());
   LabelVVer[0]->resize(Client->width(), LabelVVer[0]->height());
@@ -78,8 +75,7 @@ void Form1::StartUp(const QStringList& arguments) {
 
   LoadSettings();
 
-  session_.AddressBookFolder =
-      AddressBookFolderAt(services_.folders.DriveRoot(), services_.messages);
+  session_.FindAddressBook();
 
   if (arguments.size() == 2 && arguments.at(1) == QStringLiteral("pkapp5")) ReceiveHandOver();
 }
@@ -101,7 +97,7 @@ void Form1::Shutdown() {
 void Form1::SaveWorkingState() {
   SaveSettings();
   // The sender profile of the current writing direction.
-  WriteSenderProfile(QStringLiteral("tovariS%1.ini").arg(Combo1->currentIndex()));
+  session_.WriteSenderProfile(session_.State().direction);
 }
 
 // The desktop session asks every program to save its work before it may end, and the user may

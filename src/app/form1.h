@@ -165,8 +165,6 @@ class Form1 : public QWidget {
 
   // --- Writing direction and sender profiles ---
   void SwitchWritingDirection();
-  void ReadSenderProfile(const QString& name);
-  void WriteSenderProfile(const QString& name);
 
   // --- Stamp values, kept and stored ---
   // The stamp colour, a Windows colour value (0 black, 255 red), and the stamp switch, checked
@@ -291,6 +289,10 @@ class Form1 : public QWidget {
   void BuildPanels();
   // Each control writes its value into the session as it changes; the session's changes redraw.
   void BindSession();
+  // Sets the controls the session's card changed; what they would do on a change the session has
+  // done already.
+  void ShowSession();
+  bool showingSession_ = false;
   void WireReactions();
   void WireAdjustmentReactions();
   // A change of the adjustment table's cell in column c (0 TextPt, 1 TextPy, 2 TextPs), row i.
@@ -312,7 +314,6 @@ class Form1 : public QWidget {
   void BuildJointNamesButton();
   void ShowJointNames();
   void EditJointNames();
-  void LoadJointNames();
   void SaveJointNames();
   void WirePrint();
 

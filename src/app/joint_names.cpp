@@ -7,9 +7,7 @@
 #include "app/form1.h"
 #include "app/form_renmei.h"
 #include "core/book/address_book.h"
-#include "core/card/file_bounds.h"
 #include "core/text/line_file.h"
-#include "model/bounded_read.h"
 #include "model/file_messages.h"
 #include "model/qt_text.h"
 
@@ -58,13 +56,6 @@ void Form1::ShowJointNames() {
 void Form1::EditJointNames() {
   FormRenmei form(session_.State().entry.jointNames, this);
   if (form.exec() == QDialog::Accepted) SetJointNames(form.JointNames());
-}
-
-void Form1::LoadJointNames() {
-  const LineFile file =
-      ReadWithinBounds(services_.messages, JointNamesPath(session_.DataFolder), kSettingsBounds);
-  if (file.state == LineFileState::Read) session_.SetJointNames(JointNamesFromLines(file.lines));
-  ShowJointNames();
 }
 
 // The file stands only while there are joint names to keep.

@@ -1,5 +1,8 @@
+#include <QScopedValueRollback>
+
 #include "app/field_text.h"
 #include "app/form1.h"
+#include "model/qt_text.h"
 
 namespace pk {
 
@@ -53,6 +56,37 @@ void Form1::BindSession() {
       bind(cell->text());
     }
   }
+}
+
+void Form1::ShowSession() {
+  const QScopedValueRollback showing(showingSession_, true);
+  const WindowState& state = session_.State();
+  const auto show = [](QLineEdit* field, const Text& text) {
+    if (const QString value = ToQString(text); field->text() != value) field->setText(value);
+  };
+  Combo1->setCurrentIndex(state.direction);
+  ComboP->setCurrentIndex(state.paper);
+  if (const int face = ComboFont->findText(ToQString(state.face)); face >= 0)
+    ComboFont->setCurrentIndex(face);
+  for (size_t k = 0; k < Text1.size(); ++k) show(Text1[k], state.entry.Text1[k]);
+  for (size_t k = 0; k < Text2.size(); ++k) show(Text2[k], state.entry.Text2[k]);
+  for (size_t k = 0; k < ComboKeisyou.size(); ++k) {
+    if (const QString value = ToQString(state.entry.ComboKeisyou[k]);
+        ComboKeisyou[k]->currentText() != value)
+      ComboKeisyou[k]->setCurrentText(value);
+  }
+  CheckS[0]->setChecked(state.addressee);
+  CheckS[1]->setChecked(state.sender);
+  CheckAutoKanjiCancel->setChecked(state.autoKanjiCancel);
+  CheckYuunoPos->setChecked(state.postalCodeAbove);
+  CheckBarcode->setChecked(state.barcode);
+  for (size_t i = 0; i < state.adjustments.size(); ++i) {
+    const auto& row = state.adjustments[i];
+    show(TextPt[i], row[0]);
+    show(TextPy[i], row[1]);
+    show(TextPs[i], row[2]);
+  }
+  ShowJointNames();
 }
 
 }  // namespace pk

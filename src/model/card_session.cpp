@@ -1,24 +1,15 @@
 #include "model/card_session.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "core/card/data_folder.h"
-#include "core/card/file_bounds.h"
-#include "core/card/sender_profile.h"
-#include "core/card/settings_file.h"
 #include "core/card/stamp_picture.h"
-#include "core/text/number_text.h"
-#include "model/bounded_read.h"
 #include "model/card_print.h"
 #include "model/handed_over.h"
 #include "model/paper_choice.h"
-#include "model/stored_values.h"
 #include "platform/folders.h"
 #include "platform/message_box.h"
-#include "platform/typesetting/face_catalogue.h"
 #include "platform/typesetting/qt_text_shaper.h"
 #include "platform/window_captions.h"
 
@@ -36,69 +27,11 @@ void CardSession::Change(T& field, const T& value) {
   emit Changed();
 }
 
-void CardSession::ResolveDataFolder() {
-  const QString program = services.folders.ProgramFolder();
-  DataFolder = QString::fromStdString(
-      DataFolderFor(services.folders.ApplicationData().toStdString(), program.toStdString())
-          .string());
-  QDir().mkpath(DataFolder);
-}
-
-// As the window starts: the direction list starts vertical and is set horizontal, the paper list
-// takes its first paper, then the settings file and the address book's folder are read.
 void CardSession::StartUp() {
   ResolveDataFolder();
-  state_.direction = kVertical;
-  SwitchDirection(kHorizontal);
-  state_.postalCodeAbove =
-      QFileInfo::exists(services.folders.ProgramFolder() + QStringLiteral("/CheckYuunoPos.txt"));
-  state_.paper = -1;
-  SelectPaper(0);
-  for (auto& row : state_.adjustments) row = {Text(U"0"), Text(U"0"), Text(U"0")};
-  const QStringList faces = services.faces.VerticalFaces();
-  if (!faces.isEmpty()) state_.face = faces.front().toStdU32String();
-  faces_ = faces;
-  faces_.sort();
-  if (const QString face = services.faces.DefaultFace(); faces_.contains(face))
-    state_.face = face.toStdU32String();
-  state_.entry.ComboKeisyou = {Text(U"様"), Text(U"様")};
-  state_.barcode = CustomerBarcodes::StoredSwitch();
+  StartCard();
   LoadSettings();
-  AddressBookFolder = AddressBookFolderAt(services.folders.DriveRoot(), services.messages);
-  emit Changed();
-}
-
-void CardSession::LoadSettings() {
-  LineFile stored = ReadWithinBounds(services.messages, DataFolder + QStringLiteral("/tovari.ini"),
-                                     kSettingsBounds);
-  if (stored.state != LineFileState::Read) return;
-  const SettingsFile file = SettingsFromLines(std::move(stored.lines));
-  if (file.face) {
-    if (const auto index = StoredFaceIndex(faces_, QString::fromStdU32String(*file.face)))
-      state_.face = faces_.at(*index).toStdU32String();
-  }
-  if (file.honorific) state_.entry.ComboKeisyou[0] = *file.honorific;
-  for (size_t k = 0; k < state_.entry.Text1.size(); ++k) {
-    if (const auto& field = file.addressee[k]) state_.entry.Text1[k] = *field;
-  }
-  if (const auto direction = WholeNumber(file.direction, 0, 1)) {
-    state_.ProfileDirection = static_cast<std::uint8_t>(*direction);
-    SwitchDirection(static_cast<int>(*direction));
-  }
-  for (size_t i = 0; i < state_.adjustments.size(); ++i) {
-    for (size_t k = 0; k < 3; ++k) {
-      if (const auto& cell = file.adjustments[i][k]) state_.adjustments[i][k] = *cell;
-    }
-  }
-  if (file.secondHonorific) state_.entry.ComboKeisyou[1] = *file.secondHonorific;
-  if (const auto paper = WholeNumber(file.paper, 0, kPaperCount - 1))
-    SelectPaper(static_cast<int>(*paper));
-  if (const auto on = StoredSwitch(file.addresseeSwitch)) state_.addressee = *on;
-  if (const auto on = StoredSwitch(file.autoKanjiCancel)) state_.autoKanjiCancel = *on;
-  const LineFile joints = ReadWithinBounds(
-      services.messages, DataFolder + QStringLiteral("/tovariR.ini"), kSettingsBounds);
-  if (joints.state == LineFileState::Read)
-    state_.entry.jointNames = JointNamesFromLines(joints.lines);
+  FindAddressBook();
 }
 
 void CardSession::SetAddressee(size_t k, const QString& text) {
@@ -147,30 +80,14 @@ void CardSession::SetAdjustment(int paper, int column, const QString& text) {
   Change(cell, text.toStdU32String());
 }
 
-void CardSession::SetDirection(int direction) {
+void CardSession::SwitchDirection(int direction, bool writeLeaving) {
   if (direction == state_.direction) return;
+  if (writeLeaving && state_.ProfileDirection != direction)
+    WriteSenderProfile(state_.ProfileDirection);
   state_.direction = direction;
   TakeOffStampPicture();
-  emit Changed();
-}
-
-void CardSession::SwitchDirection(int direction) {
-  if (direction == state_.direction) return;
-  SetDirection(direction);
   ReadSenderProfile();
   state_.ProfileDirection = static_cast<std::uint8_t>(direction);
-}
-
-void CardSession::SetProfileDirection(std::uint8_t direction) {
-  Change(state_.ProfileDirection, direction);
-}
-
-void CardSession::ReadSenderProfile() {
-  const LineFile file = ReadWithinBounds(
-      services.messages, DataFolder + QStringLiteral("/tovariS%1.ini").arg(state_.direction),
-      kSenderProfileBounds);
-  if (file.state != LineFileState::Read) return;
-  state_.entry.Text2 = SenderProfileFromLines(file.lines);
   emit Changed();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/book/address_book.h"
+#include "core/card/settings_file.h"
 #include "core/card/stamp_placement.h"
 #include "core/card/window_state.h"
 #include "layout/card_layout.h"
@@ -30,11 +31,24 @@ class CardSession : public QObject {
  public:
   explicit CardSession(Services& services);
 
+  // A start as the window makes it, in its order: the data folder, the card's first values, the
+  // settings file and the address book's folder.
+  void StartUp();
   // The data folder named after the program's folder, made where missing.
   void ResolveDataFolder();
-  // A start without a window, as the window starts: the direction list set horizontal, the first
-  // paper, the faces, the settings file and the address book's folder.
-  void StartUp();
+  // The card as a start has it before the settings: the direction list set horizontal (its
+  // sender profile read), the first paper, zero corrections, the faces and their first choice.
+  void StartCard();
+  // The settings file and the joint names beside it; a value the file does not hold leaves the
+  // card's as it was. The file as read stays for the window's own values.
+  void LoadSettings();
+  const std::optional<SettingsFile>& LoadedSettings() const { return loaded_; }
+  // The settings file's values the card holds, for the window to add its own to and write.
+  SettingsFile SettingsToSave() const;
+  // The address book's folder, named by a marker file at the drive root.
+  void FindAddressBook();
+  // The vertical faces the font list offers, in its order.
+  const QStringList& Faces() const { return faces_; }
 
   const WindowState& State() const { return state_; }
 
@@ -50,13 +64,12 @@ class CardSession : public QObject {
   void SetAdjustment(int paper, int column, const QString& text);
 
   // --- Paper, direction and size step ---
-  // The direction as the direction list holds it; the sender profile stays as it is.
-  void SetDirection(int direction);
-  // The direction changed by its list when the window is not there: the sender profile of the
-  // new direction is read.
-  void SwitchDirection(int direction);
-  // The sender profile the sender fields hold: the direction they were read for.
-  void SetProfileDirection(std::uint8_t direction);
+  // The direction changed by its list: the sender profile of the direction being left is written
+  // first when `writeLeaving` (once the window is ready), then the new direction's is read.
+  void SwitchDirection(int direction, bool writeLeaving = false);
+  // The sender as the profile of `direction` keeps it ("tovariS0.ini" vertical, "tovariS1.ini"
+  // horizontal).
+  void WriteSenderProfile(int direction);
   // The paper at `index` taken: its size, flap and preview scale; a stamp picture comes off.
   void TakePaper(int index);
   // A choice of the paper list without the window: a wide paper refused for vertical writing
@@ -122,13 +135,13 @@ class CardSession : public QObject {
   void Changed();
 
  private:
-  void LoadSettings();
   void ReadSenderProfile();
   // Changes the state and announces it when anything changed.
   template <typename T>
   void Change(T& field, const T& value);
 
   WindowState state_;
+  std::optional<SettingsFile> loaded_;
   LayoutOrigins origins_;
   QStringList faces_;
   StampImage stampPicture_;
