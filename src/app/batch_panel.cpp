@@ -1,4 +1,3 @@
-#include <QListWidget>
 #include <QPalette>
 
 #include "app/form1.h"
@@ -31,11 +30,6 @@ void Form1::BuildBatchPanel() {
     command->setGeometry(Mm(button.x), Mm(button.y), Mm(button.width), Mm(button.height));
     CommandOption[button.index] = command;
   }
-
-  FileG = new QListWidget(PictureCom);
-  ListNarabi = new QListWidget(PictureCom);
-  FileG->hide();
-  ListNarabi->hide();
 }
 
 void Form1::EnterBatchMode() {

@@ -226,10 +226,8 @@ class Form1 : public QWidget {
   bool WriteSendData();
 
   // --- Address-book link and batch printing ---
-  // The group list (the group folder's "■" files), the address book's name list and the
-  // record caption at the top of the batch panel.
-  QListWidget* FileG = nullptr;
-  QListWidget* ListNarabi = nullptr;
+  // The record caption at the top of the batch panel; the group list `FileG` and the name list
+  // `ListNarabi` are the session's.
   QLabel* LabelF15 = nullptr;
   // The joint names after name 2 that a record brought, set under name 2 on the card; the button
   // beside name 2 counts them and names them in its tooltip.
@@ -243,10 +241,7 @@ class Form1 : public QWidget {
   // A hand-over the address book leaves while the window runs: the window takes it as the
   // "pkapp5" start does and comes to the front.
   void TakeLaterHandOver();
-  // The batch's records, as BatchRecords (link/batch_records.h) keeps them.
-  QListWidget* DrivingList() const;
-  bool BatchSelectionChanged(QListWidget* list);
-  bool LoadBatchRecord(const QString& name);
+  // The batch's records, as BatchRecords (link/batch_records.h) steps through them.
   void PreviousRecord();
   void NextRecord();
   bool SelectBatchEntry(int i);

@@ -14,19 +14,12 @@ void Form1::WireLink() {
   companions_ =
       std::make_unique<CompanionPrograms>(services_.messages, services_.processes, ProgramFolder);
   BuildJointNamesButton();
-  const BatchWidgets batch{
-      {Text1, ComboKeisyou, [this](const std::vector<JointName>& joints) { SetJointNames(joints); },
-       [this] { return session_.State().entry.jointNames; }},
-      FileG,
-      ListNarabi,
-      LabelF15};
-  const BatchPlace place{session_.BatchSource, session_.FileGPath, previewHeld_};
-  batchRecords_ = std::make_unique<BatchRecords>(batch, place, [this] { RefreshPreview(); });
+  batchRecords_ = std::make_unique<BatchRecords>(session_, *LabelF15, [this] { ShowSession(); });
   handOver_ = std::make_unique<HandOverReceiver>(
-      services_.messages, session_, *CheckS[0], batch, *companions_,
+      services_.messages, session_, *CheckS[0], *batchRecords_, *companions_,
       BatchMode{[this] { EnterBatchMode(); }, [this] { LeaveBatchMode(); }}, EndAtOnce);
-  addressBookSending_ = std::make_unique<AddressBookSending>(
-      services_.messages, session_.DataFolder, batch.addressee, *companions_);
+  addressBookSending_ =
+      std::make_unique<AddressBookSending>(services_.messages, session_, *companions_);
 }
 
 void Form1::ChangeToProgramFolder() {
@@ -57,18 +50,6 @@ void Form1::TakeLaterHandOver() {
   if (isMinimized()) showNormal();
   raise();
   activateWindow();
-}
-
-QListWidget* Form1::DrivingList() const {
-  return batchRecords_->DrivingList();
-}
-
-bool Form1::BatchSelectionChanged(QListWidget* list) {
-  return batchRecords_->BatchSelectionChanged(list);
-}
-
-bool Form1::LoadBatchRecord(const QString& name) {
-  return batchRecords_->LoadBatchRecord(name);
 }
 
 void Form1::PreviousRecord() {

@@ -18,6 +18,7 @@ void Form1::WirePrint() {
   // A batch the address book handed over tells it what was printed.
   batchPrint_ = std::make_unique<BatchPrint>(
       *this, services_, session_, *batchRecords_, *printJob_, batchPrinting_,
+      [this] { RefreshPreview(); },
       [this](const QStringList& printed) {
         if (session_.BatchSource != 0)
           TellAddressBookPrinted(session_.DataFolder, session_.FileGPath, printed);

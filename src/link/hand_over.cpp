@@ -1,8 +1,6 @@
 #include "link/hand_over.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QListWidget>
 #include <cstdlib>
 
 #include "link/companions.h"
@@ -13,13 +11,13 @@
 namespace pk {
 
 HandOverReceiver::HandOverReceiver(MessageBox& messages, CardSession& session,
-                                   QCheckBox& addresseeSwitch, const BatchWidgets& widgets,
+                                   QCheckBox& addresseeSwitch, BatchRecords& records,
                                    CompanionPrograms& companions, BatchMode batchMode,
                                    const std::function<void()>& EndAtOnce)
     : messages_(messages),
       session_(session),
       addresseeSwitch_(addresseeSwitch),
-      widgets_(widgets),
+      records_(records),
       companions_(companions),
       batchMode_(std::move(batchMode)),
       EndAtOnce_(EndAtOnce) {}
@@ -51,9 +49,7 @@ bool HandOverReceiver::ReceiveLaterHandOver() {
   if (!handed) return false;
   if (!addresseeSwitch_.isChecked()) addresseeSwitch_.setChecked(true);
   const bool wasBatch = session_.BatchSource != 0;
-  widgets_.FileG->clear();
-  widgets_.ListNarabi->clear();
-  widgets_.LabelF15->setText(QStringLiteral("プレビュー"));
+  records_.ClearCaption();
   Take(*handed);
   if (wasBatch && session_.BatchSource == 0) batchMode_.leave();
   return true;
@@ -61,15 +57,14 @@ bool HandOverReceiver::ReceiveLaterHandOver() {
 
 void HandOverReceiver::Take(const HandedOver& handed) {
   session_.TakeBatch(handed);
-  widgets_.FileG->addItems(handed.FileG);
-  PutAddressRecord(widgets_.addressee, handed.record);
+  session_.LoadAddressRecord(handed.record);
+  records_.ShowCurrentRecord();
   if (session_.BatchSource == 0) return;
 
-  widgets_.ListNarabi->addItems(handed.ListNarabi);
   batchMode_.enter();
-  if (widgets_.FileG->count() == 0) return;
-  if (session_.BatchSource == 1) widgets_.FileG->setCurrentRow(0);
-  if (session_.BatchSource == 2) widgets_.ListNarabi->setCurrentRow(0);
+  // The driving list's first entry is selected, which loads it in place of the record above.
+  if (session_.GroupCount() == 0) return;
+  if (session_.BatchSource == 1 || session_.BatchSource == 2) records_.SelectBatchEntry(0);
 }
 
 }  // namespace pk

@@ -24,11 +24,11 @@ struct BatchMode {
 // key message to the window that runs already.
 class HandOverReceiver {
  public:
-  // The session's folders are read at each use, and it takes the batch's lists; `EndAtOnce` ends
-  // the program at once when the hand-over at the start is refused (the process itself ends
-  // when it is not set).
+  // The session's folders are read at each use, and it takes the batch's lists and the record;
+  // `records` shows them. `EndAtOnce` ends the program at once when the hand-over at the start is
+  // refused (the process itself ends when it is not set).
   HandOverReceiver(MessageBox& messages, CardSession& session, QCheckBox& addresseeSwitch,
-                   const BatchWidgets& widgets, CompanionPrograms& companions, BatchMode batchMode,
+                   BatchRecords& records, CompanionPrograms& companions, BatchMode batchMode,
                    const std::function<void()>& EndAtOnce);
 
   void ReceiveHandOver();
@@ -43,7 +43,7 @@ class HandOverReceiver {
   MessageBox& messages_;
   CardSession& session_;
   QCheckBox& addresseeSwitch_;
-  BatchWidgets widgets_;
+  BatchRecords& records_;
   CompanionPrograms& companions_;
   BatchMode batchMode_;
   const std::function<void()>& EndAtOnce_;

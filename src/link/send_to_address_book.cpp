@@ -1,36 +1,26 @@
 #include "link/send_to_address_book.h"
 
-#include <QComboBox>
 #include <QFileInfo>
-#include <QLineEdit>
 
 #include "core/book/send_data.h"
 #include "core/text/line_file.h"
 #include "link/companions.h"
+#include "model/card_session.h"
 #include "model/file_messages.h"
 #include "platform/key_message_channel.h"
 #include "platform/window_captions.h"
 
 namespace pk {
-AddressBookSending::AddressBookSending(MessageBox& messages, const QString& DataFolder,
-                                       const AddresseeFields& addressee,
+AddressBookSending::AddressBookSending(MessageBox& messages, const CardSession& session,
                                        CompanionPrograms& companions)
-    : messages_(messages),
-      DataFolder_(DataFolder),
-      addressee_(addressee),
-      companions_(companions) {}
+    : messages_(messages), session_(session), companions_(companions) {}
 
 bool AddressBookSending::WriteSendData() {
-  std::array<Text, 6> fields;
-  for (size_t k = 0; k < fields.size(); ++k)
-    fields[k] = addressee_.Text1[k]->text().toStdU32String();
-  std::array<Text, 2> honorifics;
-  for (size_t k = 0; k < honorifics.size(); ++k)
-    honorifics[k] = addressee_.ComboKeisyou[k]->currentText().toStdU32String();
-  const QString path = DataFolder_ + QStringLiteral("/add5r.sys");
-  const std::vector<JointName> joints =
-      addressee_.jointNames ? addressee_.jointNames() : std::vector<JointName>{};
-  if (WriteLines(path.toStdString(), SendDataLines(fields, honorifics, joints))) return true;
+  const AddressEntry& entry = session_.State().entry;
+  const QString path = session_.DataFolder + QStringLiteral("/add5r.sys");
+  if (WriteLines(path.toStdString(),
+                 SendDataLines(entry.Text1, entry.ComboKeisyou, entry.jointNames)))
+    return true;
   ReportWriteFailure(messages_, path);
   return false;
 }

@@ -2,10 +2,9 @@
 
 #include <QString>
 
-#include "link/batch_records.h"
-
 namespace pk {
 
+class CardSession;
 class CompanionPrograms;
 class MessageBox;
 
@@ -13,17 +12,16 @@ class MessageBox;
 // address book started and told.
 class AddressBookSending {
  public:
-  // The data folder is read at each use.
-  AddressBookSending(MessageBox& messages, const QString& DataFolder,
-                     const AddresseeFields& addressee, CompanionPrograms& companions);
+  // Sends the session's addressee; its data folder is read at each use.
+  AddressBookSending(MessageBox& messages, const CardSession& session,
+                     CompanionPrograms& companions);
 
   bool WriteSendData();
   void SendToAddressBook();
 
  private:
   MessageBox& messages_;
-  const QString& DataFolder_;
-  AddresseeFields addressee_;
+  const CardSession& session_;
   CompanionPrograms& companions_;
 };
 

@@ -63,7 +63,6 @@ BatchOutcome CardPrinter::PrintRange(Printer& printer, DrawingSurface& surface,
   run.load = [&](int i) {
     loaded = session_.DrivingList().at(i);
     const bool read = session_.SelectBatchEntry(i);
-    if (calls.loaded) calls.loaded(i);
     Fit();
     return read;
   };

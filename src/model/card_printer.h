@@ -16,12 +16,10 @@ class DrawingSurface;
 class Printer;
 
 // What a batch tells whoever runs it: the run set up for that many records, the count done
-// before each record, each entry of the driving list read into the session, and each record file
-// printed.
+// before each record, and each record file printed.
 struct BatchProgressCalls {
   std::function<void(int records)> started;
   std::function<void(int done)> advance;
-  std::function<void(int entry)> loaded;
   std::function<void(const QString& entry)> printed;
 };
 

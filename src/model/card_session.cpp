@@ -132,6 +132,7 @@ void CardSession::TakeBatch(const HandedOver& handed) {
   FileGPath = handed.FileGPath;
   FileG = handed.FileG;
   ListNarabi = BatchSource == 0 ? QStringList() : handed.ListNarabi;
+  currentRecord_ = -1;
 }
 
 const QStringList& CardSession::DrivingList() const {
@@ -147,7 +148,12 @@ std::optional<QString> CardSession::DrivingEntry(int i) const {
 bool CardSession::SelectBatchEntry(int i) {
   const QStringList& list = DrivingList();
   if (i < 0 || i >= list.size()) return false;
-  const auto record = ReadAddressRecord(ToPath(FileGPath), list.at(i).toStdU32String());
+  currentRecord_ = i;
+  return LoadBatchRecord(list.at(i));
+}
+
+bool CardSession::LoadBatchRecord(const QString& name) {
+  const auto record = ReadAddressRecord(ToPath(FileGPath), name.toStdU32String());
   LoadAddressRecord(record.value_or(AddressRecord{}));
   return record.has_value();
 }

@@ -87,9 +87,13 @@ class CardSession : public QObject {
   // Entry i of the driving list, or nothing past its end.
   std::optional<QString> DrivingEntry(int i) const;
   int GroupCount() const { return static_cast<int>(FileG.size()); }
-  // Loads entry i of the driving list into the addressee; false when it reads no record (the
-  // addressee is then empty, never the previous person).
+  // Selects entry i of the driving list and loads it; false when it reads no record.
   bool SelectBatchEntry(int i);
+  // The selected entry of the driving list, or -1 before any.
+  int CurrentRecord() const { return currentRecord_; }
+  // Reads the group folder's record file `name` into the addressee; false when it reads no
+  // record (the addressee is then empty, never the previous person).
+  bool LoadBatchRecord(const QString& name);
   void LoadAddressRecord(const AddressRecord& record);
 
   // --- The stamp picture ---
@@ -148,6 +152,7 @@ class CardSession : public QObject {
   MmRect stampPlace_;
   bool stampShown_ = false;
   double screenPixelsPerMm_ = 0;
+  int currentRecord_ = -1;
 };
 
 }  // namespace pk

@@ -83,6 +83,7 @@ class BatchProgress : public QObject {
 
 BatchPrint::BatchPrint(QWidget& window, Services& services, CardSession& session,
                        BatchRecords& records, PrintJob& job, bool& batchPrinting,
+                       std::function<void()> refreshPreview,
                        std::function<void(const QStringList&)> printed)
     : window_(window),
       services_(services),
@@ -90,6 +91,7 @@ BatchPrint::BatchPrint(QWidget& window, Services& services, CardSession& session
       records_(records),
       job_(job),
       batchPrinting_(batchPrinting),
+      refreshPreview_(std::move(refreshPreview)),
       printed_(std::move(printed)) {}
 
 void BatchPrint::PrintBatch(FormPrt& dialog) {
@@ -116,14 +118,12 @@ BatchOutcome BatchPrint::PrintBatchRun(Printer& printer, const PrintChoice& choi
                                        double last) {
   std::unique_ptr<BatchProgress> progress;
   printedFiles_.clear();
-  int loaded = -1;
   BatchProgressCalls calls;
   calls.started = [&](int records) {
     job_.TakeCurrentAdjustment();
     progress = std::make_unique<BatchProgress>(window_, records);
   };
   calls.advance = [&](int done) { progress->Advance(done); };
-  calls.loaded = [&loaded](int entry) { loaded = entry; };
   calls.printed = [&](const QString& entry) { printedFiles_ << entry; };
   BatchOutcome outcome;
   {
@@ -131,7 +131,8 @@ BatchOutcome BatchPrint::PrintBatchRun(Printer& printer, const PrintChoice& choi
     outcome = job_.cards().PrintRange(printer, job_.SurfaceOf(printer), choice, first, last, calls);
   }
   // The record read last is selected in the batch's list and shown, as though stepped to.
-  if (loaded >= 0) records_.SelectBatchEntry(loaded);
+  records_.ShowCurrentRecord();
+  refreshPreview_();
   return outcome;
 }
 

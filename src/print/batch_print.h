@@ -21,10 +21,12 @@ struct PrintChoice;
 // records, each read into the session and printed; the batch's lists then show the last one.
 class BatchPrint {
  public:
-  // `window` is the progress window's parent; `batchPrinting` is set while a batch prints;
-  // `printed` hears the record files a batch of the print button printed.
+  // `window` is the progress window's parent; `batchPrinting` is set while a batch prints, and
+  // the preview is redrawn once it ends; `printed` hears the record files a batch of the print
+  // button printed.
   BatchPrint(QWidget& window, Services& services, CardSession& session, BatchRecords& records,
-             PrintJob& job, bool& batchPrinting, std::function<void(const QStringList&)> printed);
+             PrintJob& job, bool& batchPrinting, std::function<void()> refreshPreview,
+             std::function<void(const QStringList&)> printed);
 
   // The batch panel's print button, with its range of records in `dialog`.
   void PrintBatch(FormPrt& dialog);
@@ -39,6 +41,7 @@ class BatchPrint {
   BatchRecords& records_;
   PrintJob& job_;
   bool& batchPrinting_;
+  std::function<void()> refreshPreview_;
   std::function<void(const QStringList&)> printed_;
   // The record files the last run printed, in the order printed.
   QStringList printedFiles_;

@@ -27,7 +27,7 @@ TEST(HandOver, ASingleAddressFillsTheFieldsAndShowsNoBatchPanel) {
   EXPECT_TRUE(form->PictureCom->isHidden());
   EXPECT_EQ(Caption(*form), QStringLiteral("プレビュー"));
   // The group list is filled, but without a batch previous and next do nothing.
-  EXPECT_EQ(form->FileG->count(), 2);
+  EXPECT_EQ(form->session().GroupCount(), 2);
   form->NextRecord();
   form->PreviousRecord();
   EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("山田太郎"));
@@ -91,7 +91,7 @@ TEST(HandOver, AnEmptyGroupKeepsTheHandedOverAddress) {
   book.world.temp.Write("book/Add_Data/Gro3/memo.txt", "");
   auto form = book.Start();
   EXPECT_FALSE(form->PictureCom->isHidden());
-  EXPECT_EQ(form->FileG->count(), 0);
+  EXPECT_EQ(form->session().GroupCount(), 0);
   EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("渡された人"));
   EXPECT_EQ(Caption(*form), QStringLiteral("プレビュー"));
   form->NextRecord();
@@ -108,7 +108,7 @@ TEST(HandOver, InAGroupOfOnePreviousAndNextReloadNothing) {
   form->NextRecord();
   form->PreviousRecord();
   EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("書き換え"));
-  EXPECT_EQ(form->FileG->currentRow(), 0);
+  EXPECT_EQ(form->session().CurrentRecord(), 0);
 }
 
 TEST(HandOver, TheNameListDrivesTheOrderAndTheGroupListGivesTheTotal) {
@@ -118,7 +118,7 @@ TEST(HandOver, TheNameListDrivesTheOrderAndTheGroupListGivesTheTotal) {
   book.world.temp.Write("book/Add_Data/■secret", Cp932("x\r\n\r\n\r\n\r\n秘密\r\n"));
   book.WriteData("pkAddNList.sys", {"■3", "../■secret", "■1", "■2"});
   auto form = book.Start();
-  ASSERT_EQ(form->ListNarabi->count(), 3);
+  ASSERT_EQ(form->session().ListNarabi.size(), 3);
   EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("名前3"));
   EXPECT_EQ(Caption(*form), QStringLiteral("プレビュー：1/3"));
   // A name that leaves the group folder reads nothing and shows no one.
@@ -139,7 +139,7 @@ TEST(HandOver, AnotherSourceIsABatchWithAnEmptyNameList) {
   auto form = book.Start();
   EXPECT_EQ(form->session().BatchSource, 7);
   EXPECT_FALSE(form->PictureCom->isHidden());
-  EXPECT_EQ(form->ListNarabi->count(), 0);
+  EXPECT_EQ(form->session().ListNarabi.size(), 0);
   EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("渡された人"));
   form->NextRecord();
   EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("渡された人"));

@@ -82,35 +82,29 @@ TEST_F(CardPrinterTest, EachRecordOfTheRangePrintsOnItsOwnPageWithThePreviewsTex
   PageRecorder recorder(world.shaper, *printer);
   CardPrinter cards(session);
   QStringList printed;
-  std::vector<int> loaded;
   BatchProgressCalls calls;
-  calls.loaded = [&loaded](int entry) { loaded.push_back(entry); };
   calls.printed = [&printed](const QString& entry) { printed << entry; };
   ASSERT_EQ(cards.PrintRange(*printer, recorder, PrintChoice{}, 1, 3, calls),
             BatchOutcome::Printed);
   EXPECT_EQ(printer->PageCount(), 3);
   EXPECT_EQ(printed,
             (QStringList{QStringLiteral("■1"), QStringLiteral("■2"), QStringLiteral("■3")}));
-  EXPECT_EQ(loaded, (std::vector<int>{0, 1, 2}));
   for (int page = 1; page <= 3; ++page)
     EXPECT_EQ(TextsOn(recorder.Drawn(), recorder.pages, page), previews[page - 1]) << page;
-  // The session holds the last record read.
+  // The session holds the last record read, selected in the driving list.
   EXPECT_EQ(session.State().entry.Text1[4], U"名前3");
+  EXPECT_EQ(session.CurrentRecord(), 2);
 }
 
 TEST_F(CardPrinterTest, ARefusedRangeReadsNoRecordAndPrintsNothing) {
   const WindowState before = session.State();
   auto printer = PdfPrinter();
   CardPrinter cards(session);
-  bool loaded = false;
-  BatchProgressCalls calls;
-  calls.loaded = [&loaded](int) { loaded = true; };
   world.messages.Expect(MessageAnswer::Ok);
-  EXPECT_EQ(cards.PrintRange(*printer, *printer, PrintChoice{}, 3, 1, calls),
-            BatchOutcome::Stopped);
+  EXPECT_EQ(cards.PrintRange(*printer, *printer, PrintChoice{}, 3, 1), BatchOutcome::Stopped);
   ASSERT_EQ(world.messages.shown.size(), 1u);
   EXPECT_EQ(world.messages.shown.front().text, QStringLiteral("範囲指定が正しくありません"));
-  EXPECT_FALSE(loaded);
+  EXPECT_EQ(session.CurrentRecord(), 0);
   EXPECT_EQ(printer->PageCount(), 0);
   EXPECT_EQ(session.State().entry.Text1, before.entry.Text1);
 }

@@ -272,7 +272,7 @@ TEST(PrintFromTheAddressBook, ARecordInMourningIsLeftOutUntilTickedAgain) {
   const auto names = [&book] {
     auto form = book.world.Start(book.world.processes.started.back().arguments);
     QStringList stepped;
-    for (int step = 0; step < form->FileG->count(); ++step) {
+    for (int step = 0; step < form->session().GroupCount(); ++step) {
       stepped << form->Text1[4]->text();
       form->NextRecord();
     }

@@ -93,7 +93,7 @@ TEST_F(BatchPrint, AllRecordsPrintOnePageEachInTheDrivingListsOrder) {
   EXPECT_EQ(hidden.names, expected);
   EXPECT_GT(std::filesystem::file_size(Pdf()), 0u);
   // The run ends on its last record.
-  EXPECT_EQ(form->FileG->currentRow(), 4);
+  EXPECT_EQ(form->session().CurrentRecord(), 4);
   EXPECT_EQ(form->LabelF15->text(), QStringLiteral("プレビュー：5/5"));
   // Its preview, drawn once at the end, is the last record's as a redraw of it gives.
   const QImage preview = form->Picture2->pixmap().toImage();
