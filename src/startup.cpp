@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include "app/form1.h"
@@ -59,6 +60,12 @@ void Form1::StartUp(const QStringList& arguments) {
   for (auto* group : {&session_.measurers.LabelP1, &session_.measurers.LabelP2})
     for (TextMeasurer& measurer : *group) measurer.Caption.clear();
 
+  {
+    // The direction list starts vertical and is set horizontal, which names the sender's
+    // direction and enables the stamp; the session reads that direction's sender itself.
+    const QScopedValueRollback showing(showingSession_, true);
+    Combo1->setCurrentIndex(Combo1Horizontal);
+  }
   // The card's first values, the direction's sender, the first paper and the faces, which the
   // controls then show.
   session_.StartCard();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/form1.h"
+#include "core/card/settings_file.h"
+#include "core/text/line_file.h"
 #include "support/scripted_services.h"
 #include "support/stored_lines.h"
 
@@ -64,21 +66,49 @@ TEST(SenderProfiles, ClosingWritesOnlyTheProfileOfTheCurrentDirection) {
   EXPECT_EQ(CrLfLines(world.temp.Read(kVertical)).front(), Cp932("%#$#$%縦の差出人"));
 }
 
+// Started in either writing direction, and switched to and fro, the window names the sender's
+// direction and offers the stamp only for horizontal writing.
 TEST(SenderProfiles, TheDirectionHidesTheStampPictureAndEnablesTheStampControlsOnlyHorizontally) {
-  TestWorld world;
-  auto form = world.Start();
-  form->FirstActivation();
-  for (const int d : {0, 1, 0, 1}) {
-    SCOPED_TRACE(d);
-    form->Image1->show();
-    form->Combo1->setCurrentIndex(d);
-    EXPECT_TRUE(form->Image1->isHidden());
+  const auto expect_direction = [](const Form1& form, int d) {
     for (const QWidget* stamp :
-         std::initializer_list<const QWidget*>{form->CheckS[2], form->ComboStm, form->LabelStmCo})
+         std::initializer_list<const QWidget*>{form.CheckS[2], form.ComboStm, form.LabelStmCo})
       EXPECT_EQ(stamp->isEnabled(), d == 1);
-    EXPECT_EQ(form->CheckS[1]->text(),
-              d == 1 ? QStringLiteral("■差出人 [ 横書き用 ]")
-                     : QStringLiteral("■差出人                 [ 縦書き用 ]"));
+    EXPECT_EQ(form.CheckS[1]->text(), d == 1
+                                          ? QStringLiteral("■差出人 [ 横書き用 ]")
+                                          : QStringLiteral("■差出人                 [ 縦書き用 ]"));
+  };
+  for (const int start : {0, 1}) {
+    SCOPED_TRACE(start);
+    TestWorld world;
+    SettingsFile settings;
+    settings.version = U"Ver. 28.00     ";
+    settings.origins = {0, 0, 0};
+    settings.face = U"IPAexMincho";
+    settings.honorific = U"様";
+    for (auto& field : settings.addressee) field = Text();
+    settings.stampText = U"請求書在中";
+    settings.direction = start;
+    settings.stampSwitch = 0;
+    settings.stampColour = 0;
+    for (auto& row : settings.adjustments) row = {Text(U"0"), Text(U"0"), Text(U"0")};
+    settings.secondHonorific = U"様";
+    settings.paper = 0;
+    settings.addresseeSwitch = 1;
+    settings.senderSwitch = 1;
+    settings.autoKanjiCancel = 0;
+    std::filesystem::create_directories(world.DataFolder());
+    ASSERT_TRUE(WriteLines(world.DataFolder() / "tovari.ini", SettingsFileLines(settings)));
+    auto form = world.Start();
+    ASSERT_EQ(form->Combo1->currentIndex(), start);
+    expect_direction(*form, start);
+    form->FirstActivation();
+    for (const int d : {1 - start, start, 1 - start}) {
+      SCOPED_TRACE(d);
+      form->Image1->show();
+      form->Combo1->setCurrentIndex(d);
+      EXPECT_TRUE(form->Image1->isHidden());
+      expect_direction(*form, d);
+    }
   }
 }
 
