@@ -87,7 +87,13 @@ TEST_F(BatchPrint, AllRecordsPrintOnePageEachInTheDrivingListsOrder) {
   book.WriteGroup(5);
   Start();
   const std::vector<std::string> expected = {"名前１", "名前２", "名前３", "名前４", "名前５"};
+  // The records go from their files to the printer through the session: the window's fields are
+  // set once, to the last record, and not for each one.
+  int fieldChanges = 0;
+  QObject::connect(form->Text1[4], &QLineEdit::textChanged, [&fieldChanges] { ++fieldChanges; });
   const Printed hidden = Batch(1, 5);
+  EXPECT_EQ(fieldChanges, 1);
+  EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("名前5"));
   EXPECT_EQ(hidden.outcome, Form1::BatchOutcome::Printed);
   EXPECT_EQ(hidden.pages, 5);
   EXPECT_EQ(hidden.names, expected);
