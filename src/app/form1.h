@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 
-#include "core/card/stamp_placement.h"
 #include "core/card/window_state.h"
 #include "layout/card_layout.h"
 #include "layout/layout_input.h"
@@ -287,7 +286,6 @@ class Form1 : public QWidget {
   // Sets the controls the session's card changed; what they would do on a change the session has
   // done already.
   void ShowSession();
-  bool showingSession_ = false;
   void WireReactions();
   void WireAdjustmentReactions();
   // A change of the adjustment table's cell in column c (0 TextPt, 1 TextPy, 2 TextPs), row i.
@@ -321,6 +319,8 @@ class Form1 : public QWidget {
   double pageDotsPerMm_ = 0;
   // Set while a change of several fields is under way, which is redrawn once at its end.
   bool previewHeld_ = false;
+  // Set while the controls show the session's card, whose changes are made already.
+  bool showingSession_ = false;
   // A hand-over that came during a print run or a question waits, looked at again this often.
   bool handOverWaiting_ = false;
   static constexpr int kHandOverRetryMs = 300;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/card/stamp_placement.h"
 #include "tools/companion_calls.h"
 
 class QComboBox;
