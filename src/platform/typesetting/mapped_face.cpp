@@ -1,8 +1,14 @@
 #include "platform/typesetting/mapped_face.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QByteArray>
 
 #include "platform/typesetting/face_files.h"
+#include "platform/typesetting/glyph_boxes.h"
+#include "platform/typesetting/mapped_blob.h"
 
 namespace pk {
 namespace {
@@ -26,13 +32,23 @@ bool SameFace(hb_face_t* face, const QRawFont& outlines) {
 hb_face_t* MappedFace(const QString& family, const QRawFont& outlines) {
   const std::optional<FaceFile> file = FaceFileOf(family);
   if (!file) return nullptr;
-  hb_blob_t* blob = hb_blob_create_from_file_or_fail(file->path.constData());
-  if (!blob) return nullptr;
+  const int opened = open(file->path.constData(), O_RDONLY | O_CLOEXEC);
+  if (opened < 0) return nullptr;
+  struct stat status {};
+  hb_blob_t* blob =
+      fstat(opened, &status) == 0 ? MappedBlob(opened, size_t(status.st_size)) : nullptr;
+  if (!blob) {
+    close(opened);
+    return nullptr;
+  }
   hb_face_t* face = hb_face_create(blob, unsigned(file->index));
   hb_blob_destroy(blob);
-  if (SameFace(face, outlines)) return face;
-  hb_face_destroy(face);
-  return nullptr;
+  if (!SameFace(face, outlines)) {
+    hb_face_destroy(face);
+    close(opened);
+    return nullptr;
+  }
+  return WithGlyphBoxes(face, opened);
 }
 
 }  // namespace pk

@@ -7,9 +7,9 @@ ShapingFace::~ShapingFace() {
   hb_face_destroy(face_);
 }
 
-void ShapingFace::Adopt(hb_face_t* face) {
+void ShapingFace::Adopt(hb_face_t* face, hb_font_t* font) {
   face_ = face;
-  font_ = hb_font_create(face_);
+  font_ = font ? font : hb_font_create(face_);
   unitsPerEm_ = hb_face_get_upem(face_);
   hb_font_extents_t extents{};
   hb_font_get_h_extents(font_, &extents);

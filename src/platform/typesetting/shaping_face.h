@@ -25,9 +25,9 @@ class ShapingFace {
 
  protected:
   // For a face that reads its tables from a member of the derived class: adopted once that
-  // member exists.
+  // member exists, with `font` (taken over) made for it in place of HarfBuzz's own.
   ShapingFace() = default;
-  void Adopt(hb_face_t* face);
+  void Adopt(hb_face_t* face, hb_font_t* font = nullptr);
 
  private:
   hb_face_t* face_ = nullptr;

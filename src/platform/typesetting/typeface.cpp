@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/typesetting/glyph_boxes.h"
 #include "platform/typesetting/mapped_face.h"
 
 namespace pk {
@@ -57,7 +58,9 @@ std::unique_ptr<Typeface> Typeface::Open(const QString& family) {
 }
 
 Typeface::Typeface(const QRawFont& outlines, hb_face_t* mapped) : outlines_(outlines) {
-  Adopt(mapped ? mapped : hb_face_create_for_tables(ReferenceTable, &outlines_, nullptr));
+  hb_face_t* face =
+      mapped ? mapped : hb_face_create_for_tables(ReferenceTable, &outlines_, nullptr);
+  Adopt(face, FontReadingGlyphBoxes(face));
 }
 
 bool Typeface::HasVerticalForms() const {
