@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/form1.h"
+#include "platform/window_captions.h"
 #include "support/scripted_services.h"
 
 namespace pk {
@@ -22,20 +22,20 @@ TEST(Companions, AMissingCompanionIsNamedAndTheHomePageOffered) {
        "Pelkora♪ホームページからダウンロードしていただけます"},
   };
   TestWorld world;
-  auto form = world.Start();
+  CompanionPrograms companions(world.messages, world.processes, world.folders.programFolder);
   for (const auto& c : cases) {
     EXPECT_EQ(CompanionMissingMessage(c.companion),
               QString::fromUtf8(c.first) + QStringLiteral("\r\n") + QString::fromUtf8(c.second) +
                   QStringLiteral("\r\nPelkora♪ホームページへアクセスしますか？"));
     world.messages.Expect(MessageAnswer::Yes);
-    EXPECT_FALSE(form->companionPrograms().StartCompanion(c.companion, {QStringLiteral("pkapp5")}));
+    EXPECT_FALSE(companions.StartCompanion(c.companion, {QStringLiteral("pkapp5")}));
     EXPECT_EQ(world.messages.shown.back().title, QStringLiteral("[Pelkora♪アプリ]"));
     EXPECT_EQ(world.messages.shown.back().icon, MessageIcon::Exclamation);
   }
   EXPECT_EQ(world.processes.opened.size(), 3);
   EXPECT_EQ(world.processes.opened.front(), HomePageAddress(world.folders.programFolder));
   world.messages.Expect(MessageAnswer::No);
-  form->companionPrograms().StartCompanion(Companion::Sumiko, {});
+  companions.StartCompanion(Companion::Sumiko, {});
   EXPECT_EQ(world.processes.opened.size(), 3);
   EXPECT_TRUE(world.processes.started.empty());
 }
@@ -44,9 +44,9 @@ TEST(Companions, AnInstalledCompanionStartsFromTheProgramFolderWithItsArguments)
   TestWorld world;
   world.temp.Write("program/pktovari28/" + CompanionExecutable(Companion::Kazeyomi).toStdString(),
                    "");
-  auto form = world.Start();
-  const QStringList arguments{Form1::kCaption + QStringLiteral(">>>1234567")};
-  EXPECT_TRUE(form->companionPrograms().StartCompanion(Companion::Kazeyomi, arguments));
+  CompanionPrograms companions(world.messages, world.processes, world.folders.programFolder);
+  const QStringList arguments{WindowCaption() + QStringLiteral(">>>1234567")};
+  EXPECT_TRUE(companions.StartCompanion(Companion::Kazeyomi, arguments));
   ASSERT_EQ(world.processes.started.size(), 1);
   EXPECT_EQ(world.processes.started.front().program,
             world.folders.programFolder + QStringLiteral("/pkyuuno"));

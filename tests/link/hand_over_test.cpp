@@ -1,173 +1,140 @@
+#include "link/hand_over.h"
+
 #include <gtest/gtest.h>
 
-#include "layout/recording_surface.h"
-#include "support/batch_fixture.h"
+#include <QCheckBox>
+#include <QLabel>
+
+#include "link/batch_records.h"
+#include "link/companions.h"
+#include "model/card_session.h"
+#include "support/address_book_files.h"
 
 namespace pk {
 namespace {
 
-QString Caption(const Form1& form) {
-  return form.LabelF15->text();
-}
+// The address book's hand-over taken into the card's session, with the few widgets the link
+// drives and no window: the addressee switch and the record caption; the window's own part (its
+// fields and panels) is the window's test.
+struct HandOverWorld : AddressBookFiles {
+  void Start() {
+    session.StartUp();
+    addressee.setChecked(false);
+    receiver = std::make_unique<HandOverReceiver>(
+        world.messages, session, addressee, records, companions,
+        BatchMode{[this] { ++entered; }, [this] { ++left; }}, endAtOnce);
+  }
+  QString Name() const { return QString::fromStdU32String(session.State().entry.Text1[4]); }
 
-TEST(HandOver, ASingleAddressFillsTheFieldsAndShowsNoBatchPanel) {
-  AddressBookWorld book;
-  book.WriteHandOver(
-      0, 3,
-      {"100-0001", "東京都#$%&港区", "a#$%&#$%&b", "", "山田太郎", "花子", "[TextEnd]", "-", ""});
-  book.WriteGroup(2);
-  auto form = book.Start();
-  EXPECT_EQ(form->session().BatchSource, 0);
-  EXPECT_EQ(form->Text1[1]->text(), QStringLiteral("東京都,港区"));
-  EXPECT_EQ(form->Text1[2]->text(), QStringLiteral("a,,b"));
-  EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("山田太郎"));
-  EXPECT_EQ(form->Text1[5]->text(), QStringLiteral("花子"));
-  EXPECT_EQ(form->ComboKeisyou[0]->currentText(), QString());
-  EXPECT_EQ(form->ComboKeisyou[1]->currentText(), QStringLiteral("様"));
-  EXPECT_TRUE(form->PictureCom->isHidden());
-  EXPECT_EQ(Caption(*form), QStringLiteral("プレビュー"));
+  CardSession session{world.services};
+  QCheckBox addressee;
+  QLabel caption{QStringLiteral("プレビュー")};  // as the batch panel starts
+  int shown = 0;
+  BatchRecords records{session, caption, [this] { ++shown; }};
+  CompanionPrograms companions{world.messages, world.processes, world.folders.programFolder};
+  int entered = 0;
+  int left = 0;
+  bool ended = false;
+  std::function<void()> endAtOnce = [this] { ended = true; };
+  std::unique_ptr<HandOverReceiver> receiver;
+};
+
+TEST(HandOverToTheSession, ASingleAddressIsTheCardAndNoBatch) {
+  HandOverWorld run;
+  run.WriteHandOver(
+      0, 3, {"100-0001", "東京都#$%&港区", "", "", "山田太郎", "花子", "[TextEnd]", "-", ""});
+  run.WriteGroup(2);
+  run.Start();
+  run.receiver->ReceiveHandOver();
+  EXPECT_TRUE(run.addressee.isChecked());
+  EXPECT_EQ(run.session.BatchSource, 0);
+  EXPECT_EQ(run.session.State().entry.Text1[1], U"東京都,港区");
+  EXPECT_EQ(run.Name(), QStringLiteral("山田太郎"));
+  EXPECT_EQ(run.session.State().entry.ComboKeisyou, (std::array<Text, 2>{Text(), Text(U"様")}));
+  EXPECT_EQ(run.entered, 0);
+  EXPECT_EQ(run.shown, 1);
   // The group list is filled, but without a batch previous and next do nothing.
-  EXPECT_EQ(form->session().GroupCount(), 2);
-  form->NextRecord();
-  form->PreviousRecord();
-  EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("山田太郎"));
-  EXPECT_TRUE(book.world.messages.shown.empty());
+  EXPECT_EQ(run.session.GroupCount(), 2);
+  run.records.NextRecord();
+  run.records.PreviousRecord();
+  EXPECT_EQ(run.Name(), QStringLiteral("山田太郎"));
+  EXPECT_TRUE(run.world.messages.shown.empty());
 }
 
-TEST(HandOver, AGroupShowsTheBatchPanelWithItsFirstRecordAndStepsAround) {
-  AddressBookWorld book;
-  book.WriteHandOver(1, 3, AddressBookWorld::Record("渡された人"));
-  book.WriteGroup(3);
-  auto form = book.Start();
-  RecordingSurface preview(book.world.shaper);
-  form->SetPreviewRecorder(&preview);
-  form->show();
-
-  EXPECT_TRUE(form->PictureCom->isVisible());
-  // The preview, the paper choices and the sender switch lie above the panel.
-  const QObjectList& layers = form->Client->children();
-  for (QWidget* above : {static_cast<QWidget*>(form->Picture2), form->Picture1,
-                         static_cast<QWidget*>(form->CheckS[1]), form->PictureOption})
-    EXPECT_GT(layers.indexOf(above), layers.indexOf(form->PictureCom));
-  EXPECT_FALSE(form->PictureOption->isHidden());
-  EXPECT_EQ(form->PictureOption->height(), form->Mm(46));
-  EXPECT_TRUE(form->CommandOption[6]->isHidden());
-  EXPECT_TRUE(form->LabelVVer[1]->isHidden());
-  EXPECT_TRUE(form->CheckS[0]->isChecked());
-  EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("名前1"));
-  EXPECT_EQ(form->ComboKeisyou[0]->currentText(), QStringLiteral("様"));
-  EXPECT_EQ(form->ComboKeisyou[1]->currentText(), QString());
-  EXPECT_EQ(Caption(*form), QStringLiteral("プレビュー：1/3"));
-  const auto drawn = [&preview](const Text& name) {
-    for (const DrawnText& text : preview.Drawn())
-      if (text.text.find(name) != Text::npos) return true;
-    return false;
-  };
-  EXPECT_TRUE(drawn(U"名前１"));
-
-  // Next from the last record shows the first; previous from the first shows the last.
+// Each source, with what the driving list holds and what the first selection shows.
+TEST(HandOverToTheSession, EachSourceDrivesTheBatchThroughItsList) {
   const struct {
-    int button;
-    const char* name;
-    const char* caption;
-  } steps[] = {{32, "名前2", "プレビュー：2/3"},
-               {32, "名前3", "プレビュー：3/3"},
-               {32, "名前1", "プレビュー：1/3"},
-               {31, "名前3", "プレビュー：3/3"},
-               {31, "名前2", "プレビュー：2/3"}};
-  for (const auto& step : steps) {
-    form->CommandOptionMouseUp(step.button, Qt::LeftButton, Qt::NoModifier);
-    EXPECT_EQ(form->Text1[4]->text(), QString::fromUtf8(step.name)) << step.caption;
-    EXPECT_EQ(Caption(*form), QString::fromUtf8(step.caption));
+    int source;
+    std::vector<std::string> names;  // pkAddNList.sys
+    std::vector<const char*> steps;  // the record shown first, then after each next
+    const char* caption;             // after the last step
+  } cases[] = {
+      {1, {}, {"名前1", "名前2", "名前3", "名前1"}, "プレビュー：1/3"},
+      {2, {"■3", "../■secret", "■1"}, {"名前3", "", "名前1", "名前3"}, "プレビュー：1/3"},
+      {7, {"■2", "■1"}, {"渡された人", "渡された人"}, "プレビュー"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    HandOverWorld run;
+    run.WriteHandOver(c.source, 3, AddressBookFiles::Record("渡された人"));
+    run.WriteGroup(3);
+    run.world.temp.Write("book/Add_Data/■secret", Cp932("x\r\n\r\n\r\n\r\n秘密\r\n"));
+    if (!c.names.empty()) run.WriteData("pkAddNList.sys", c.names);
+    run.Start();
+    run.receiver->ReceiveHandOver();
+    EXPECT_EQ(run.entered, 1);
+    EXPECT_EQ(run.Name(), QString::fromUtf8(c.steps.front()));
+    for (size_t k = 1; k < c.steps.size(); ++k) {
+      run.records.NextRecord();
+      EXPECT_EQ(run.Name(), QString::fromUtf8(c.steps[k])) << k;
+    }
+    EXPECT_EQ(run.caption.text(), QString::fromUtf8(c.caption));
   }
-  EXPECT_TRUE(drawn(U"名前３"));
-  form->SetPreviewRecorder(nullptr);
-  EXPECT_TRUE(book.world.messages.shown.empty());
 }
 
-TEST(HandOver, AnEmptyGroupKeepsTheHandedOverAddress) {
-  AddressBookWorld book;
-  book.WriteHandOver(1, 3, AddressBookWorld::Record("渡された人"));
-  book.world.temp.Write("book/Add_Data/Gro3/memo.txt", "");
-  auto form = book.Start();
-  EXPECT_FALSE(form->PictureCom->isHidden());
-  EXPECT_EQ(form->session().GroupCount(), 0);
-  EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("渡された人"));
-  EXPECT_EQ(Caption(*form), QStringLiteral("プレビュー"));
-  form->NextRecord();
-  EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("渡された人"));
+TEST(HandOverToTheSession, InAGroupOfOnePreviousAndNextReloadNothing) {
+  HandOverWorld run;
+  run.WriteHandOver(1, 3, AddressBookFiles::Record("渡された人"));
+  run.WriteGroup(1);
+  run.Start();
+  run.receiver->ReceiveHandOver();
+  ASSERT_EQ(run.Name(), QStringLiteral("名前1"));
+  run.session.SetAddressee(4, QStringLiteral("書き換え"));
+  const int before = run.shown;
+  run.records.NextRecord();
+  run.records.PreviousRecord();
+  EXPECT_EQ(run.Name(), QStringLiteral("書き換え"));
+  EXPECT_EQ(run.shown, before);
+  EXPECT_EQ(run.caption.text(), QStringLiteral("プレビュー：1/1"));
 }
 
-TEST(HandOver, InAGroupOfOnePreviousAndNextReloadNothing) {
-  AddressBookWorld book;
-  book.WriteHandOver(1, 3, AddressBookWorld::Record("渡された人"));
-  book.WriteGroup(1);
-  auto form = book.Start();
-  EXPECT_EQ(Caption(*form), QStringLiteral("プレビュー：1/1"));
-  form->Text1[4]->setText(QStringLiteral("書き換え"));
-  form->NextRecord();
-  form->PreviousRecord();
-  EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("書き換え"));
-  EXPECT_EQ(form->session().CurrentRecord(), 0);
-}
+TEST(HandOverToTheSession, ALaterSingleAddressEndsTheBatchAndAnotherVersionTakesNothing) {
+  HandOverWorld run;
+  run.WriteHandOver(1, 3, AddressBookFiles::Record("渡された人"));
+  run.WriteGroup(2);
+  run.Start();
+  run.receiver->ReceiveHandOver();
+  run.records.NextRecord();
+  ASSERT_EQ(run.Name(), QStringLiteral("名前2"));
 
-TEST(HandOver, TheNameListDrivesTheOrderAndTheGroupListGivesTheTotal) {
-  AddressBookWorld book;
-  book.WriteHandOver(2, 3, AddressBookWorld::Record("渡された人"));
-  book.WriteGroup(3);
-  book.world.temp.Write("book/Add_Data/■secret", Cp932("x\r\n\r\n\r\n\r\n秘密\r\n"));
-  book.WriteData("pkAddNList.sys", {"■3", "../■secret", "■1", "■2"});
-  auto form = book.Start();
-  ASSERT_EQ(form->session().ListNarabi.size(), 3);
-  EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("名前3"));
-  EXPECT_EQ(Caption(*form), QStringLiteral("プレビュー：1/3"));
-  // A name that leaves the group folder reads nothing and shows no one.
-  form->NextRecord();
-  EXPECT_EQ(form->Text1[4]->text(), QString());
-  EXPECT_EQ(form->Text1[0]->text(), QString());
-  EXPECT_EQ(Caption(*form), QStringLiteral("プレビュー：2/3"));
-  form->NextRecord();
-  EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("名前1"));
-  EXPECT_EQ(Caption(*form), QStringLiteral("プレビュー：3/3"));
-}
+  run.WriteHandOver(0, 3, AddressBookFiles::Record("次の人"));
+  EXPECT_TRUE(run.receiver->ReceiveLaterHandOver());
+  EXPECT_EQ(run.left, 1);
+  EXPECT_EQ(run.session.BatchSource, 0);
+  EXPECT_EQ(run.Name(), QStringLiteral("次の人"));
+  EXPECT_EQ(run.caption.text(), QStringLiteral("プレビュー"));
 
-TEST(HandOver, AnotherSourceIsABatchWithAnEmptyNameList) {
-  AddressBookWorld book;
-  book.WriteHandOver(7, 3, AddressBookWorld::Record("渡された人"));
-  book.WriteGroup(2);
-  book.WriteData("pkAddNList.sys", {"■2", "■1"});
-  auto form = book.Start();
-  EXPECT_EQ(form->session().BatchSource, 7);
-  EXPECT_FALSE(form->PictureCom->isHidden());
-  EXPECT_EQ(form->session().ListNarabi.size(), 0);
-  EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("渡された人"));
-  form->NextRecord();
-  EXPECT_EQ(form->Text1[4]->text(), QStringLiteral("渡された人"));
-}
-
-TEST(HandOver, AnotherVersionOfTheAddressBookEndsTheProgramAtOnce) {
-  for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
-    TestWorld world;
-    world.temp.Write("appdata/pktovari28/add5.sys", "1\r\n3\r\n");
-    auto form = world.Start();
-    bool ended = false;
-    form->EndAtOnce = [&ended] { ended = true; };
-    world.messages.Expect(answer);
-    form->ReceiveHandOver();
-    EXPECT_TRUE(ended);
-    ASSERT_EQ(world.messages.shown.size(), 1u);
-    const Message& shown = world.messages.shown.front();
-    EXPECT_EQ(shown.text, QStringLiteral("♪Kasaneのバージョンが違います\r\n♪Kasane Ver28 を"
-                                         "インストールする必要があります\r\nPelkora♪ホームページ"
-                                         "へアクセスしますか？"));
-    EXPECT_EQ(shown.title, QStringLiteral("Pelkora♪"));
-    EXPECT_EQ(shown.icon, MessageIcon::Information);
-    EXPECT_EQ(shown.buttons, MessageButtons::YesNo);
-    EXPECT_EQ(world.processes.opened.size(), answer == MessageAnswer::Yes ? 1 : 0);
-    // Nothing of the hand-over was taken.
-    EXPECT_EQ(form->session().BatchSource, 0);
-    EXPECT_TRUE(form->PictureCom->isHidden());
-  }
+  // The address book of another version: the message, and nothing taken.
+  std::filesystem::remove(run.world.DataFolder() / "add28L.ini");
+  run.WriteHandOver(1, 3, AddressBookFiles::Record("三人目"));
+  run.world.messages.Expect(MessageAnswer::No);
+  EXPECT_FALSE(run.receiver->ReceiveLaterHandOver());
+  EXPECT_EQ(run.Name(), QStringLiteral("次の人"));
+  run.world.messages.Expect(MessageAnswer::No);
+  run.receiver->ReceiveHandOver();
+  EXPECT_TRUE(run.ended);
+  EXPECT_EQ(run.session.BatchSource, 0);
+  EXPECT_EQ(run.world.messages.shown.size(), 2u);
 }
 
 }  // namespace
