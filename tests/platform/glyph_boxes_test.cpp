@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/typesetting/face_files.h"
+#include "platform/typesetting/mapped_face.h"
 #include "platform/typesetting/shaping_face.h"
 #include "platform/typesetting/text_shaping.h"
 #include "platform/typesetting/typeface.h"
@@ -13,11 +13,16 @@
 namespace pk {
 namespace {
 
+// The file Qt sets `family` from.
+std::optional<FaceFile> FileOf(const char* family) {
+  const auto typeface = Typeface::Open(QString::fromUtf8(family));
+  if (!typeface) return std::nullopt;
+  return FileOfFace(QString::fromUtf8(family), typeface->AtPixelSize(20));
+}
+
 // The face as HarfBuzz reads it from its whole file, outlines and all.
-hb_face_t* WholeFace(const char* family) {
-  const std::optional<FaceFile> file = FaceFileOf(QString::fromUtf8(family));
-  if (!file) return nullptr;
-  hb_blob_t* blob = hb_blob_create_from_file_or_fail(file->path.constData());
+hb_face_t* WholeFace(const std::optional<FaceFile>& file) {
+  hb_blob_t* blob = file ? hb_blob_create_from_file_or_fail(file->path.constData()) : nullptr;
   if (!blob) return nullptr;
   hb_face_t* face = hb_face_create(blob, unsigned(file->index));
   hb_blob_destroy(blob);
@@ -42,7 +47,7 @@ TEST(GlyphBoxes, ShapeAsTheWholeFaceDoes) {
       U"「株式会社」（見本）ー〜、。",     U"ABC xyz-7",          U"𠮷野家 ｱｲｳ"};
   for (const char* family : {"IPAexMincho", "IPAexGothic", "IPAPMincho", "IPAmjMincho"}) {
     const auto boxed = Typeface::Open(QString::fromUtf8(family));
-    hb_face_t* face = WholeFace(family);
+    hb_face_t* face = WholeFace(FileOf(family));
     ASSERT_NE(boxed, nullptr) << family;
     ASSERT_NE(face, nullptr) << family;
     const auto whole = std::make_unique<ShapingFace>(face);
@@ -55,12 +60,12 @@ TEST(GlyphBoxes, ShapeAsTheWholeFaceDoes) {
 }
 
 // A face with TrueType outlines gets ten bytes a glyph in their place, its contour count and box;
-// Nimbus Sans has CFF outlines and keeps them.
+// C059 has CFF outlines and keeps them.
 TEST(GlyphBoxes, StandInForTrueTypeOutlinesOnly) {
   const hb_tag_t outlines = HB_TAG('g', 'l', 'y', 'f');
-  for (const char* family : {"IPAexMincho", "Nimbus Sans"}) {
-    const std::optional<FaceFile> file = FaceFileOf(QString::fromUtf8(family));
-    hb_face_t* face = WholeFace(family);
+  for (const char* family : {"IPAexMincho", "C059"}) {
+    const std::optional<FaceFile> file = FileOf(family);
+    hb_face_t* face = WholeFace(file);
     ASSERT_TRUE(file && face) << family;
     const unsigned glyphs = hb_face_get_glyph_count(face);
     hb_blob_t* own = hb_face_reference_table(face, outlines);

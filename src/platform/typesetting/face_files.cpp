@@ -10,25 +10,24 @@
 
 namespace pk {
 
-std::optional<FaceFile> FaceFileOf(const QString& family) {
+std::vector<FaceFile> FaceFilesOf(const QString& family) {
   FcPattern* pattern = FcPatternCreate();
   const QByteArray name = family.toUtf8();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.constData()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcObjectSet* objects = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+  FcObjectSetDestroy(objects);
   FcPatternDestroy(pattern);
-  std::optional<FaceFile> file;
-  FcChar8* path = nullptr;
-  int index = 0;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
-      FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch)
-    file = FaceFile{QByteArray(reinterpret_cast<const char*>(path)), index};
-  if (match) FcPatternDestroy(match);
-  return file;
+  std::vector<FaceFile> files;
+  for (int i = 0; fonts && i < fonts->nfont; ++i) {
+    FcChar8* path = nullptr;
+    int index = 0;
+    if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &path) == FcResultMatch &&
+        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &index) == FcResultMatch)
+      files.push_back({QByteArray(reinterpret_cast<const char*>(path)), index});
+  }
+  if (fonts) FcFontSetDestroy(fonts);
+  return files;
 }
 
 QByteArray FaceFilesDigest(const QStringList& families) {

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <optional>
+#include <vector>
 
 namespace pk {
 
@@ -14,8 +14,9 @@ struct FaceFile {
   int index = 0;  // the face's place in a collection file
 };
 
-// The file `family` is set from in its regular style, as the window's fonts are matched.
-std::optional<FaceFile> FaceFileOf(const QString& family);
+// The files that hold `family`, in any style, as fontconfig lists them: a list, without the
+// substitutions a match applies first, which cost ten times as much.
+std::vector<FaceFile> FaceFilesOf(const QString& family);
 
 // A digest of the files that hold `families` (each file's path, size and time), which changes
 // when such a face is added, removed or replaced.

@@ -6,15 +6,14 @@
 
 #include <QByteArray>
 
-#include "platform/typesetting/face_files.h"
 #include "platform/typesetting/glyph_boxes.h"
 #include "platform/typesetting/mapped_blob.h"
 
 namespace pk {
 namespace {
 
-// Whether HarfBuzz's face is the one Qt opened: the same header (its checksum and dates) and
-// the same profile (its glyph count), both a few dozen bytes.
+// Whether HarfBuzz's face has the header and the profile of the one Qt opened, both a few dozen
+// bytes.
 bool SameFace(hb_face_t* face, const QRawFont& outlines) {
   for (const char* tag : {"head", "maxp"}) {
     hb_blob_t* table = hb_face_reference_table(face, hb_tag_from_string(tag, 4));
@@ -29,8 +28,21 @@ bool SameFace(hb_face_t* face, const QRawFont& outlines) {
 
 }  // namespace
 
+std::optional<FaceFile> FileOfFace(const QString& family, const QRawFont& outlines) {
+  for (const FaceFile& file : FaceFilesOf(family)) {
+    hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.path.constData());
+    if (!blob) continue;
+    hb_face_t* face = hb_face_create(blob, unsigned(file.index));
+    hb_blob_destroy(blob);
+    const bool same = SameFace(face, outlines);
+    hb_face_destroy(face);
+    if (same) return file;
+  }
+  return std::nullopt;
+}
+
 hb_face_t* MappedFace(const QString& family, const QRawFont& outlines) {
-  const std::optional<FaceFile> file = FaceFileOf(family);
+  const std::optional<FaceFile> file = FileOfFace(family, outlines);
   if (!file) return nullptr;
   const int opened = open(file->path.constData(), O_RDONLY | O_CLOEXEC);
   if (opened < 0) return nullptr;
@@ -43,11 +55,6 @@ hb_face_t* MappedFace(const QString& family, const QRawFont& outlines) {
   }
   hb_face_t* face = hb_face_create(blob, unsigned(file->index));
   hb_blob_destroy(blob);
-  if (!SameFace(face, outlines)) {
-    hb_face_destroy(face);
-    close(opened);
-    return nullptr;
-  }
   return WithGlyphBoxes(face, opened);
 }
 
