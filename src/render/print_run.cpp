@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "core/card/feed_entry.h"
 #include "layout/recording_surface.h"
@@ -44,10 +45,11 @@ PrintChoice ChoiceOf(const RenderOptions& options) {
 }
 
 int Print(CardSession& session, const RenderOptions& options, const PrintJob& job) {
-  QTemporaryDir scratch;
+  // The pages go to the PDF asked for; a folder for a scratch one is made only when none is.
+  std::optional<QTemporaryDir> scratch;
   const QString pdf = options.format == RenderOptions::Format::Pdf
                           ? options.out
-                          : scratch.filePath(QStringLiteral("job.pdf"));
+                          : scratch.emplace().filePath(QStringLiteral("job.pdf"));
   QtTextShaper& shaper = session.services.shaper;
   std::unique_ptr<Printer> printer =
       options.printer.isEmpty()

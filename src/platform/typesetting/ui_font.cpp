@@ -7,8 +7,11 @@
 namespace pk {
 
 void UseJapaneseUiFont() {
+  // The installed families are listed, not asked for one by one: asking first runs the name
+  // through fontconfig's substitutions, a million instructions at every start.
+  const QStringList installed = QFontDatabase::families();
   for (const char* family : {"IPAexGothic", "IPAGothic", "IPAPGothic"}) {
-    if (QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+    if (installed.contains(QString::fromLatin1(family), Qt::CaseInsensitive)) {
       QFont font(QString::fromLatin1(family), 9);
       QGuiApplication::setFont(font);
       return;
