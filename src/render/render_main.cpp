@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
+#include <cstdlib>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -155,5 +156,13 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   // The pictures' default face, as the window's.
   pk::UseJapaneseUiFont();
-  return pk::Run(*options);
+  const int exitCode = pk::Run(*options);
+#if !defined(__SANITIZE_ADDRESS__)
+  // Whatever the run writes is written whole by now; taking the application and its font
+  // database down would only free what the system takes back at once. A sanitizer build ends as
+  // usual, so that its leak check runs.
+  std::fflush(stdout);
+  std::_Exit(exitCode);
+#endif
+  return exitCode;
 }

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 
 #include <QCryptographicHash>
-#include <QSet>
 #include <algorithm>
 #include <vector>
 
@@ -31,7 +30,6 @@ std::vector<FaceFile> FaceFilesOf(const QString& family) {
 }
 
 QByteArray FaceFilesDigest(const QStringList& families) {
-  const QSet<QString> wanted(families.begin(), families.end());
   std::vector<QByteArray> entries;
   FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
   for (int i = 0; fonts && i < fonts->nfont; ++i) {
@@ -39,7 +37,7 @@ QByteArray FaceFilesDigest(const QStringList& families) {
     bool held = false;
     FcChar8* family = nullptr;
     for (int n = 0; !held && FcPatternGetString(font, FC_FAMILY, n, &family) == FcResultMatch; ++n)
-      held = wanted.contains(QString::fromUtf8(reinterpret_cast<const char*>(family)));
+      held = families.contains(QString::fromUtf8(reinterpret_cast<const char*>(family)));
     FcChar8* path = nullptr;
     if (!held || FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch) continue;
     struct stat status {};
