@@ -72,8 +72,8 @@ class GlyphBoxes {
   hb_blob_t* header_ = nullptr;
   hb_blob_t* boxLocations_ = nullptr;
   hb_blob_t* boxes_ = nullptr;
-  // The boxes' memory, which HarfBuzz reads but never writes: its blob is made read-only once
-  // HarfBuzz has checked the table.
+  // The boxes' memory behind `boxes_`, which HarfBuzz only reads and each glyph's first need
+  // fills here.
   char* boxBytes_ = nullptr;
   std::vector<bool> read_;
 };
