@@ -31,10 +31,13 @@ void Put32(char* at, uint32_t value) {
   for (const int shift : {24, 16, 8, 0}) *at++ = char(value >> shift);
 }
 
-std::string Bytes(hb_blob_t* blob) {
+// A copy of the blob's bytes; the blob is let go.
+std::string TakenBytes(hb_blob_t* blob) {
   unsigned length = 0;
   const char* data = hb_blob_get_data(blob, &length);
-  return std::string(data ? data : "", length);
+  std::string bytes(data ? data : "", length);
+  hb_blob_destroy(blob);
+  return bytes;
 }
 
 hb_blob_t* Copied(const std::string& bytes) {
@@ -79,7 +82,7 @@ class GlyphBoxes {
 };
 
 GlyphBoxes* GlyphBoxes::Read(hb_face_t* face, int file) {
-  std::string header = Bytes(hb_face_reference_table(face, HB_TAG('h', 'e', 'a', 'd')));
+  std::string header = TakenBytes(hb_face_reference_table(face, HB_TAG('h', 'e', 'a', 'd')));
   if (header.size() < kLocationFormatAt + 2 || Get16(header.data() + kLocationFormatAt) > 1)
     return nullptr;
   const bool shortLocations = Get16(header.data() + kLocationFormatAt) == 0;
