@@ -15,6 +15,7 @@
 #include "layout/recording_surface.h"
 #include "model/print_choice.h"
 #include "platform/printer.h"
+#include "platform/printer_recorder.h"
 
 namespace {
 
@@ -24,23 +25,6 @@ void WriteFile(const QString& path, const std::string& utf8) {
   std::ofstream(path.toStdString(), std::ios::binary)
       << pk::EncodeCp932(QString::fromStdString(utf8).toStdU32String());
 }
-
-// Keeps, beside each text a print run draws, the page it landed on.
-class PageRecorder : public pk::RecordingSurface {
- public:
-  PageRecorder(pk::TextShaper& shaper, pk::Printer& printer)
-      : RecordingSurface(shaper, &printer), printer_(printer) {}
-  std::vector<int> pages;
-
- protected:
-  void DrawText(pk::TextView text) override {
-    RecordingSurface::DrawText(text);
-    pages.push_back(printer_.PageCount());
-  }
-
- private:
-  pk::Printer& printer_;
-};
 
 // What the batch printed: its page set-up, and every text with its face, place and page.
 struct PrintedBatch {
@@ -86,7 +70,7 @@ struct Bench : pk::bench::BenchServices {
   // Prints the batch once, keeping what it drew for the floor.
   void RecordBatch() {
     pk::Printer printer(shaper, Pdf());
-    PageRecorder recorder(shaper, printer);
+    pk::PrinterRecorder recorder(shaper, printer);
     form->SetPrintRecorder(&recorder);
     form->PrintBatchRun(printer, pk::PrintChoice{}, 1, kRecords);
     form->SetPrintRecorder(nullptr);

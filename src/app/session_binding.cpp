@@ -12,22 +12,19 @@ void Form1::BindSession() {
   connect(&session_, &CardSession::Changed, this, &Form1::RefreshPreview);
   // Address fields never keep a line break: pasted or loaded lines are joined without a
   // separator. A text put back runs the field's change again.
-  for (size_t k = 0; k < Text1.size(); ++k) {
-    QLineEdit* field = Text1[k];
-    const auto bind = [this, field, k] {
-      if (!KeepHoldableText(field)) session_.SetAddressee(k, field->text());
-    };
-    connect(field, &QLineEdit::textChanged, this, bind);
-    bind();
-  }
-  for (size_t k = 0; k < Text2.size(); ++k) {
-    QLineEdit* field = Text2[k];
-    const auto bind = [this, field, k] {
-      if (!KeepHoldableText(field)) session_.SetSender(k, field->text());
-    };
-    connect(field, &QLineEdit::textChanged, this, bind);
-    bind();
-  }
+  using SetField = void (CardSession::*)(size_t, const QString&);
+  const auto bindFields = [this](const std::array<QLineEdit*, 6>& fields, SetField set) {
+    for (size_t k = 0; k < fields.size(); ++k) {
+      QLineEdit* field = fields[k];
+      const auto bind = [this, field, k, set] {
+        if (!KeepHoldableText(field)) (session_.*set)(k, field->text());
+      };
+      connect(field, &QLineEdit::textChanged, this, bind);
+      bind();
+    }
+  };
+  bindFields(Text1, &CardSession::SetAddressee);
+  bindFields(Text2, &CardSession::SetSender);
   for (size_t k = 0; k < ComboKeisyou.size(); ++k) {
     const auto bind = [this, k](const QString& text) { session_.SetHonorific(k, text); };
     connect(ComboKeisyou[k], &QComboBox::currentTextChanged, this, bind);

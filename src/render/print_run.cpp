@@ -6,36 +6,15 @@
 #include <optional>
 
 #include "core/card/feed_entry.h"
-#include "layout/recording_surface.h"
 #include "model/card_printer.h"
 #include "model/card_session.h"
 #include "platform/printer.h"
+#include "platform/printer_recorder.h"
 #include "platform/printers.h"
 #include "platform/typesetting/qt_text_shaper.h"
 #include "render/json_output.h"
 
 namespace pk {
-namespace {
-
-// Keeps, beside each drawn text, the printer page it landed on.
-class PrinterRecorder : public RecordingSurface {
- public:
-  PrinterRecorder(TextShaper& shaper, Printer& printer)
-      : RecordingSurface(shaper, &printer), printer_(printer) {}
-  std::vector<int> pages;
-
- protected:
-  void DrawText(TextView text) override {
-    RecordingSurface::DrawText(text);
-    pages.push_back(printer_.PageCount());
-  }
-
- private:
-  Printer& printer_;
-};
-
-}  // namespace
-
 PrintChoice ChoiceOf(const RenderOptions& options) {
   PrintChoice choice;
   choice.feedEntry = options.feed;

@@ -5,6 +5,7 @@
 #include "layout/recording_surface.h"
 #include "model/card_session.h"
 #include "platform/printer.h"
+#include "platform/printer_recorder.h"
 #include "support/scripted_services.h"
 #include "support/stored_lines.h"
 
@@ -47,23 +48,6 @@ class CardPrinterTest : public testing::Test {
   CardSession session{world.services};
 };
 
-// Keeps, beside each drawn text, the printer page it landed on.
-class PageRecorder : public RecordingSurface {
- public:
-  PageRecorder(TextShaper& shaper, Printer& printer)
-      : RecordingSurface(shaper, &printer), printer_(printer) {}
-  std::vector<int> pages;
-
- protected:
-  void DrawText(TextView text) override {
-    RecordingSurface::DrawText(text);
-    pages.push_back(printer_.PageCount());
-  }
-
- private:
-  Printer& printer_;
-};
-
 TEST_F(CardPrinterTest, EachRecordOfTheRangePrintsOnItsOwnPageWithThePreviewsTexts) {
   ASSERT_EQ(session.GroupCount(), 3);
   // What the preview draws for each record is what its page carries.
@@ -79,7 +63,7 @@ TEST_F(CardPrinterTest, EachRecordOfTheRangePrintsOnItsOwnPageWithThePreviewsTex
   ASSERT_TRUE(session.SelectBatchEntry(0));
 
   auto printer = PdfPrinter();
-  PageRecorder recorder(world.shaper, *printer);
+  PrinterRecorder recorder(world.shaper, *printer);
   CardPrinter cards(session);
   QStringList printed;
   BatchProgressCalls calls;
