@@ -159,7 +159,12 @@ TEST(TakeBack, AFamilyTypedInTheWindowReachesTheCardAndTheBook) {
   EXPECT_EQ(window.Editor->JointHonorifics[0]->currentText(), QStringLiteral("くん"));
   EXPECT_EQ(window.Editor->JointNames[1]->text(), QStringLiteral("結衣"));
   EXPECT_EQ(window.Editor->JointHonorifics[1]->currentText(), QStringLiteral("（なし）"));
+  // The user turns to the address book's window; its activation may arrive after the dialog's
+  // window left, so the key waits until the field holds the focus.
+  QApplication::setActiveWindow(&window);
   window.Editor->Text1[4]->setFocus();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return QApplication::focusWidget() == window.Editor->Text1[4]; }));
   BookWorld::Press(Qt::Key_Return);
   const auto saved = ReadAddressRecord(book.Group(1), U"■00001");
   ASSERT_TRUE(saved);
