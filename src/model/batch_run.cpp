@@ -2,12 +2,13 @@
 
 #include "core/text/number_text.h"
 #include "platform/message_box.h"
-#include "platform/printer.h"
+#include "platform/print_document.h"
 
 namespace pk {
 
-BatchOutcome PrintBatchRecords(Printer& printer, const BatchRun& run, int copies, double first,
-                               double last, MessageBox& messages, const QString& caption) {
+BatchOutcome PrintBatchRecords(PrintDocument& printer, const BatchRun& run, int copies,
+                               double first, double last, MessageBox& messages,
+                               const QString& caption) {
   const BatchDocument document{
       [&printer] { printer.NewPage(); },
       [&printer] { return printer.PageCount() > 0 || !printer.Failure().isEmpty(); },

@@ -7,7 +7,7 @@
 namespace pk {
 
 class MessageBox;
-class Printer;
+class PrintDocument;
 
 enum class BatchOutcome { Printed, Stopped, Failed };
 
@@ -40,7 +40,8 @@ BatchOutcome PrintBatchRecords(const BatchDocument& document, const BatchRun& ru
                                double first, double last, MessageBox& messages,
                                const QString& caption);
 // The same on one document of `printer`.
-BatchOutcome PrintBatchRecords(Printer& printer, const BatchRun& run, int copies, double first,
-                               double last, MessageBox& messages, const QString& caption);
+BatchOutcome PrintBatchRecords(PrintDocument& printer, const BatchRun& run, int copies,
+                               double first, double last, MessageBox& messages,
+                               const QString& caption);
 
 }  // namespace pk

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "model/customer_barcodes.h"
-#include "platform/printer.h"
+#include "platform/print_document.h"
 
 namespace pk {
 
@@ -19,7 +19,7 @@ LayoutOrigins DrawPreviewCard(DrawingSurface& surface, const WindowState& state,
   return origins;
 }
 
-PrintSetUp SetUpPage(Printer& printer, const WindowState& state, const PrintChoice& choice) {
+PrintSetUp SetUpPage(PrintDocument& printer, const WindowState& state, const PrintChoice& choice) {
   return SetUpCardPage(printer, state, choice.feedMode, choice.feedEntry.toStdU32String(),
                        choice.postcardCode);
 }
@@ -30,7 +30,7 @@ MmRect StampOnPrintedPage(const PrintedStamp& stamp, const WindowState& state,
                      origins.OriginX, origins.OriginY);
 }
 
-void PrintCard(Printer& printer, DrawingSurface& surface, const WindowState& state,
+void PrintCard(PrintDocument& printer, DrawingSurface& surface, const WindowState& state,
                const PrintSetUp& setUp, int copies, Measurers& measurers,
                CustomerBarcodes& barcodes, const PrintedStamp* stamp) {
   const bool vertical = state.Vertical();

@@ -13,7 +13,7 @@ namespace pk {
 
 class CustomerBarcodes;
 class DrawingSurface;
-class Printer;
+class PrintDocument;
 
 // Runs the preview's layout for the state on the surface, with the customer barcode when the
 // switch is on; the measurers keep the texts it fitted, which the printed card then draws.
@@ -21,7 +21,7 @@ LayoutOrigins DrawPreviewCard(DrawingSurface& surface, const WindowState& state,
                               Measurers& measurers, CustomerBarcodes& barcodes);
 
 // Sets up the printer's page for the state's writing direction: orientation, paper, origins.
-PrintSetUp SetUpPage(Printer& printer, const WindowState& state, const PrintChoice& choice);
+PrintSetUp SetUpPage(PrintDocument& printer, const WindowState& state, const PrintChoice& choice);
 
 // The stamp picture shown on the preview, as a printed card carries it: the picture upright and
 // turned a quarter anticlockwise, and its place in preview millimetres inside a frame
@@ -37,7 +37,7 @@ MmRect StampOnPrintedPage(const PrintedStamp& stamp, const WindowState& state,
 
 // The card as the last preview prepared it, `copies` times, one page each; the layouts draw on
 // `surface`, which passes each drawing on to the printer (or is the printer).
-void PrintCard(Printer& printer, DrawingSurface& surface, const WindowState& state,
+void PrintCard(PrintDocument& printer, DrawingSurface& surface, const WindowState& state,
                const PrintSetUp& setUp, int copies, Measurers& measurers,
                CustomerBarcodes& barcodes, const PrintedStamp* stamp);
 

@@ -5,19 +5,18 @@
 #include "model/card_print.h"
 #include "model/card_session.h"
 #include "platform/folders.h"
-#include "platform/printer.h"
-#include "platform/typesetting/qt_text_shaper.h"
+#include "platform/print_document.h"
 #include "platform/window_captions.h"
 
 namespace pk {
 
 void CardPrinter::Fit() {
   // Nothing needs to be painted for it.
-  RecordingSurface fitted(session_.services.shaper);
+  RecordingSurface fitted(session_.shaper);
   session_.DrawPreview(fitted);
 }
 
-void CardPrinter::SetUpPrinter(Printer& printer, const PrintChoice& choice) {
+void CardPrinter::SetUpPrinter(PrintDocument& printer, const PrintChoice& choice) {
   session_.barcodes.StartRun();
   setUp_ = SetUpPage(printer, session_.State(), choice);
   if (!session_.StampShown()) return;
@@ -25,12 +24,12 @@ void CardPrinter::SetUpPrinter(Printer& printer, const PrintChoice& choice) {
   if (session_.State().Vertical()) Picture4 = Picture3.Turned();
 }
 
-void CardPrinter::StartRun(Printer& printer, const PrintChoice& choice) {
+void CardPrinter::StartRun(PrintDocument& printer, const PrintChoice& choice) {
   if (NewPageMarkerExists(session_.services.folders.DriveRoot())) printer.NewPage();
   SetUpPrinter(printer, choice);
 }
 
-void CardPrinter::PrintOneAddress(Printer& printer, DrawingSurface& surface, int copies) {
+void CardPrinter::PrintOneAddress(PrintDocument& printer, DrawingSurface& surface, int copies) {
   const PrintedStamp stamp{Picture3, Picture4, session_.StampPlaceOnPreview(),
                            session_.FrameWidthMm()};
   PrintCard(printer, surface, session_.State(), setUp_, copies, session_.measurers,
@@ -41,7 +40,7 @@ LayoutInput CardPrinter::PrintedLayoutInput() const {
   return LayoutInputOf(session_.State(), Target::Printer, setUp_.origins, setUp_.paper);
 }
 
-BatchOutcome CardPrinter::PrintAddress(Printer& printer, DrawingSurface& surface,
+BatchOutcome CardPrinter::PrintAddress(PrintDocument& printer, DrawingSurface& surface,
                                        const PrintChoice& choice) {
   Fit();
   StartRun(printer, choice);
@@ -49,7 +48,7 @@ BatchOutcome CardPrinter::PrintAddress(Printer& printer, DrawingSurface& surface
   return printer.EndDoc() ? BatchOutcome::Printed : BatchOutcome::Failed;
 }
 
-BatchOutcome CardPrinter::PrintRange(Printer& printer, DrawingSurface& surface,
+BatchOutcome CardPrinter::PrintRange(PrintDocument& printer, DrawingSurface& surface,
                                      const PrintChoice& choice, double first, double last,
                                      const BatchProgressCalls& calls) {
   QString loaded;
@@ -75,7 +74,7 @@ BatchOutcome CardPrinter::PrintRange(Printer& printer, DrawingSurface& surface,
                            WindowCaption());
 }
 
-bool CardPrinter::PrintCalibrationSheet(Printer& printer, const PrintChoice& choice) {
+bool CardPrinter::PrintCalibrationSheet(PrintDocument& printer, const PrintChoice& choice) {
   // The corrections of the current paper and the origins of the feed mode, as a card gets them.
   Fit();
   SetUpPrinter(printer, choice);

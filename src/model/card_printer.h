@@ -13,7 +13,7 @@ namespace pk {
 
 class CardSession;
 class DrawingSurface;
-class Printer;
+class PrintDocument;
 
 // What a batch tells whoever runs it: the run set up for that many records, the count done
 // before each record, and each record file printed.
@@ -34,29 +34,31 @@ class CardPrinter {
   void Fit();
   // A run's start: the empty page a "newpage.*" marker at the drive root asks for, then the page
   // set-up of the card's writing direction, which prepares the stamp picture for the page.
-  void StartRun(Printer& printer, const PrintChoice& choice);
+  void StartRun(PrintDocument& printer, const PrintChoice& choice);
   // The fitted card `copies` times on the run's page, one page each, with the stamp picture the
   // preview shows.
-  void PrintOneAddress(Printer& printer, DrawingSurface& surface, int copies);
+  void PrintOneAddress(PrintDocument& printer, DrawingSurface& surface, int copies);
   // The page set-up of the last run.
   const PrintSetUp& LastSetUp() const { return setUp_; }
   // The layouts' inputs as the printed card gets them.
   LayoutInput PrintedLayoutInput() const;
 
   // The print command: the card fitted, the run, its copies and the document's end.
-  BatchOutcome PrintAddress(Printer& printer, DrawingSurface& surface, const PrintChoice& choice);
+  BatchOutcome PrintAddress(PrintDocument& printer, DrawingSurface& surface,
+                            const PrintChoice& choice);
   // Records first to last (counted from 1) of the batch's driving list, each read into the session
   // and printed, on one document.
-  BatchOutcome PrintRange(Printer& printer, DrawingSurface& surface, const PrintChoice& choice,
-                          double first, double last, const BatchProgressCalls& calls = {});
+  BatchOutcome PrintRange(PrintDocument& printer, DrawingSurface& surface,
+                          const PrintChoice& choice, double first, double last,
+                          const BatchProgressCalls& calls = {});
   // The calibration sheet of the current paper through a card's run; false when the printer
   // failed.
-  bool PrintCalibrationSheet(Printer& printer, const PrintChoice& choice);
+  bool PrintCalibrationSheet(PrintDocument& printer, const PrintChoice& choice);
 
  private:
   // The page set-up of the writing direction and the stamp picture as it prepared them: upright,
   // and for the landscape page of vertical writing turned a quarter anticlockwise.
-  void SetUpPrinter(Printer& printer, const PrintChoice& choice);
+  void SetUpPrinter(PrintDocument& printer, const PrintChoice& choice);
 
   CardSession& session_;
   PrintSetUp setUp_;

@@ -15,10 +15,13 @@
 
 namespace pk {
 
-CardSession::CardSession(Services& services)
+CardSession::CardSession(Services& services) : CardSession(services, services.shaper) {}
+
+CardSession::CardSession(Services& services, TextShaper& shaper)
     : services(services),
-      measurers(&services.shaper),
-      barcodes(DataFolder, services.shaper, services.messages, WindowCaption()) {}
+      shaper(shaper),
+      measurers(&shaper),
+      barcodes(DataFolder, shaper, services.messages, WindowCaption()) {}
 
 template <typename T>
 void CardSession::Change(T& field, const T& value) {

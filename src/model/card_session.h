@@ -30,6 +30,8 @@ class CardSession : public QObject {
 
  public:
   explicit CardSession(Services& services);
+  // A card whose texts are measured by `shaper`, which must be the one that draws them.
+  CardSession(Services& services, TextShaper& shaper);
 
   // A start as the window makes it, in its order: the data folder, the card's first values, the
   // settings file and the address book's folder.
@@ -125,6 +127,7 @@ class CardSession : public QObject {
   const LayoutOrigins& Origins() const { return origins_; }
 
   Services& services;
+  TextShaper& shaper;
   QString DataFolder;
   QString AddressBookFolder;
   QString FileGPath;

@@ -7,8 +7,7 @@
 #include <QSizeF>
 #include <memory>
 
-#include "core/card/page_setup.h"
-#include "layout/drawing_surface.h"
+#include "platform/print_document.h"
 #include "platform/print_queue.h"
 #include "platform/printers.h"
 #include "platform/safe_file_device.h"
@@ -24,7 +23,7 @@ class QtTextShaper;
 // millimetres from the top-left corner of the page's drawable area, as the page set-up expects.
 // The document begins with the first drawing or page feed and ends with EndDoc. Either way it
 // is written as a PDF, which a queue's driver takes as its job.
-class Printer : public PrinterPage, public DrawingSurface {
+class Printer : public PrintDocument {
  public:
   // A printer of the print system with the papers its driver offers, printing with the driver
   // settings its properties sheet chose.
@@ -55,16 +54,15 @@ class Printer : public PrinterPage, public DrawingSurface {
   void FillRectangle(double x, double y, double width, double height) override;
   // Draws a picture at its own size (in mm) with its top-left corner at (x, y), at the printer's
   // resolution.
-  void PaintPicture(const StampImage& picture, double x, double y, double widthMm, double heightMm);
-  void NewPage();
-  // Makes sure the current page exists, even when nothing is drawn on it.
-  void StartPage() { Page(); }
-  // Ends the document; true only when a document was begun and handed over whole: a PDF file
-  // written in full, or a job the queue took. A PDF that could not be written whole is removed.
-  bool EndDoc();
-  int PageCount() const { return pages_; }
-  // What went wrong with the document, in a line; empty while nothing has.
-  QString Failure() const { return failure_; }
+  void PaintPicture(const StampImage& picture, double x, double y, double widthMm,
+                    double heightMm) override;
+  void NewPage() override;
+  void StartPage() override { Page(); }
+  // A PDF file written in full, or a job the queue took; a PDF that could not be written whole is
+  // removed.
+  bool EndDoc() override;
+  int PageCount() const override { return pages_; }
+  QString Failure() const override { return failure_; }
 
  protected:
   void DrawText(TextView text) override;

@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "layout/recording_surface.h"
-#include "platform/printer.h"
+#include "platform/print_document.h"
 
 namespace pk {
 
 // Passes every drawing on to a printer and keeps, beside each drawn text, the page it landed on.
 class PrinterRecorder : public RecordingSurface {
  public:
-  PrinterRecorder(TextShaper& shaper, Printer& printer)
+  PrinterRecorder(TextShaper& shaper, PrintDocument& printer)
       : RecordingSurface(shaper, &printer), printer_(printer) {}
   std::vector<int> pages;
 
@@ -21,7 +21,7 @@ class PrinterRecorder : public RecordingSurface {
   }
 
  private:
-  Printer& printer_;
+  PrintDocument& printer_;
 };
 
 }  // namespace pk

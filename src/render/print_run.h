@@ -11,7 +11,7 @@ namespace pk {
 
 class CardPrinter;
 class DrawingSurface;
-class Printer;
+class PrintDocument;
 class CardSession;
 
 // The print dialog's choices as the options give them.
@@ -19,8 +19,8 @@ PrintChoice ChoiceOf(const RenderOptions& options);
 
 // A print job: the single print or a batch of the card printer, drawing on `surface`, which
 // passes every drawing on to `printer`.
-using PrintJob =
-    std::function<BatchOutcome(CardPrinter& cards, Printer& printer, DrawingSurface& surface)>;
+using PrintJob = std::function<BatchOutcome(CardPrinter& cards, PrintDocument& printer,
+                                            DrawingSurface& surface)>;
 
 // Runs a print job on the printer the options name or on a PDF file, and writes what it drew as
 // JSON when asked; returns the program's exit code.

@@ -112,14 +112,14 @@ int Run(const RenderOptions& options) {
     const double first = options.batchFirst.value_or(1);
     const double last = options.batchLast.value_or(session.GroupCount());
     return Print(session, options,
-                 [&](CardPrinter& cards, Printer& printer, DrawingSurface& surface) {
+                 [&](CardPrinter& cards, PrintDocument& printer, DrawingSurface& surface) {
                    return cards.PrintRange(printer, surface, choice, first, last);
                  });
   }
   if (options.surface == RenderOptions::Surface::Printer ||
       options.format == RenderOptions::Format::Pdf)
     return Print(session, options,
-                 [&](CardPrinter& cards, Printer& printer, DrawingSurface& surface) {
+                 [&](CardPrinter& cards, PrintDocument& printer, DrawingSurface& surface) {
                    return cards.PrintAddress(printer, surface, choice);
                  });
   return WritePreview(session, options);
