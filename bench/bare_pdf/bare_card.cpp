@@ -12,11 +12,11 @@
 #include "core/card/page_setup.h"
 #include "core/card/sender_profile.h"
 #include "core/card/window_state.h"
-#include "harfbuzz_shaper.h"
 #include "layout/card_layout.h"
 #include "layout/printed_page.h"
 #include "layout/recording_surface.h"
-#include "pdf_printer.h"
+#include "pdf/harfbuzz_shaper.h"
+#include "pdf/pdf_printer.h"
 
 namespace pk {
 namespace {

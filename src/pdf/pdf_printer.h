@@ -4,7 +4,7 @@
 
 #include "core/card/page_setup.h"
 #include "layout/drawing_surface.h"
-#include "pdf_file.h"
+#include "pdf/pdf_file.h"
 
 namespace pk {
 

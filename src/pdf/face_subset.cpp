@@ -1,4 +1,4 @@
-#include "face_subset.h"
+#include "pdf/face_subset.h"
 
 #include <hb-ot.h>
 #include <hb-subset.h>

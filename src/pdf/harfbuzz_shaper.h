@@ -4,8 +4,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "affine.h"
 #include "layout/text_shaper.h"
+#include "pdf/affine.h"
 #include "platform/typesetting/shaping_face.h"
 #include "platform/typesetting/text_shaping.h"
 

@@ -1,11 +1,11 @@
-#include "harfbuzz_shaper.h"
+#include "pdf/harfbuzz_shaper.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 
 #include "layout/drawing_surface.h"
-#include "pdf_file.h"
+#include "pdf/pdf_file.h"
 
 namespace pk {
 namespace {

@@ -1,6 +1,6 @@
-#include "pdf_printer.h"
+#include "pdf/pdf_printer.h"
 
-#include "harfbuzz_shaper.h"
+#include "pdf/harfbuzz_shaper.h"
 
 namespace pk {
 

@@ -1,4 +1,4 @@
-#include "pdf_file.h"
+#include "pdf/pdf_file.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <set>
 
 #include "core/text/safe_write.h"
-#include "face_subset.h"
+#include "pdf/face_subset.h"
 
 namespace pk {
 namespace {

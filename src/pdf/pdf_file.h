@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "affine.h"
+#include "pdf/affine.h"
 
 namespace pk {
 
