@@ -28,10 +28,10 @@ void Form1::BuildSenderPanel() {
   CommandSC[1]->setText(QStringLiteral("削除"));
 
   savedSenders_ =
-      std::make_unique<SavedSenders>(services_.messages, session_.AddressBookFolder,
-                                     SenderPanel{Combo1, CheckS[1], Text2, LabelVVer[4], CommandS,
+      std::make_unique<SavedSenders>(services_.messages, session_,
+                                     SenderPanel{CheckS[1], Text2[5], LabelVVer[4], CommandS,
                                                  PictureS, LabelS, FileS, TextS, CommandSC},
-                                     Companions());
+                                     Companions(), [this] { ShowSession(); });
 }
 
 }  // namespace pk

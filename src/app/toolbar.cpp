@@ -40,8 +40,8 @@ void Form1::WireToolbar() {
       *this, *LabelSEND,
       KeyMessages::Actions{[this] { LoadStampPicture(); }, [this] { TakePostalResult(); },
                            [this] { TakeLaterHandOver(); }});
-  postalCode_ = std::make_unique<PostalCode>(services_.messages, session_.DataFolder, *Text1[0],
-                                             *Text1[1], Companions());
+  postalCode_ = std::make_unique<PostalCode>(services_.messages, session_, *Text1[0], *Text1[1],
+                                             Companions(), [this] { ShowSession(); });
   for (auto& [index, button] : CommandOption)
     button->installEventFilter(new MouseUpWatcher(*this, index));
   stampPicture_ = std::make_unique<StampPictureTool>(*this, services_.messages, session_,

@@ -6,6 +6,7 @@
 #include "core/card/file_bounds.h"
 #include "core/postal/postal_result.h"
 #include "model/bounded_read.h"
+#include "model/card_session.h"
 #include "model/qt_text.h"
 #include "platform/message_box.h"
 #include "platform/window_captions.h"
@@ -22,13 +23,21 @@ std::optional<PostalResult> PostalResultIn(MessageBox& messages, const QString& 
 
 }  // namespace
 
-PostalCode::PostalCode(MessageBox& messages, const QString& dataFolder, QLineEdit& code,
-                       QLineEdit& address, CompanionCalls companions)
+PostalCode::PostalCode(MessageBox& messages, CardSession& session, QLineEdit& code,
+                       QLineEdit& address, CompanionCalls companions,
+                       std::function<void()> showCard)
     : messages_(messages),
-      dataFolder_(dataFolder),
+      session_(session),
       code_(code),
       address_(address),
-      companions_(std::move(companions)) {}
+      companions_(std::move(companions)),
+      showCard_(std::move(showCard)) {}
+
+// Field k of the addressee, shown at once, before any question about the next one.
+void PostalCode::SetAddressee(size_t k, const QString& text) {
+  session_.SetAddressee(k, text);
+  showCard_();
+}
 
 // The address field takes the focus with the caret after its last character.
 void PostalCode::FocusAddress() {
@@ -38,12 +47,12 @@ void PostalCode::FocusAddress() {
 }
 
 void PostalCode::TakePostalResult() {
-  const auto result = PostalResultIn(messages_, dataFolder_);
+  const auto result = PostalResultIn(messages_, session_.DataFolder);
   if (!result || result->code.empty()) return;
-  code_.setText(ToQString(result->code));
+  SetAddressee(0, ToQString(result->code));
   if (!result->address.empty()) {
     const QString found = ToQString(result->address);
-    const QString current = address_.text();
+    const QString current = ToQString(session_.State().entry.Text1[1]);
     bool replace = true;
     if (AsksToReplaceAddress(current.toStdU32String(), result->address)) {
       replace = messages_.Show({QStringLiteral("すでに住所が入力されています\r\n\r\n") + current +
@@ -52,23 +61,24 @@ void PostalCode::TakePostalResult() {
                                 QStringLiteral("♪Kazeyomi-住所自動入力機能"), MessageIcon::None,
                                 MessageButtons::YesNo, MessageAnswer::No}) == MessageAnswer::Yes;
     }
-    if (replace) address_.setText(found);
+    if (replace) SetAddressee(1, found);
   }
   FocusAddress();
 }
 
 void PostalCode::PostalCodeCommand(Qt::MouseButton button, Qt::KeyboardModifiers shift) {
   if (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
-    const auto result = PostalResultIn(messages_, dataFolder_);
+    const auto result = PostalResultIn(messages_, session_.DataFolder);
     if (!result || result->code.empty()) return;
-    code_.setText(ToQString(result->code));
-    if (!result->address.empty()) address_.setText(ToQString(result->address));
+    SetAddressee(0, ToQString(result->code));
+    if (!result->address.empty()) SetAddressee(1, ToQString(result->address));
     FocusAddress();
     return;
   }
   code_.setFocus(Qt::OtherFocusReason);
   QString argument = WindowCaption();
-  if (button == Qt::LeftButton) argument += QStringLiteral(">>>") + code_.text();
+  if (button == Qt::LeftButton)
+    argument += QStringLiteral(">>>") + ToQString(session_.State().entry.Text1[0]);
   companions_.start(Companion::Kazeyomi, {argument});
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <Qt>
+#include <functional>
 
 #include "tools/companion_calls.h"
 
@@ -9,15 +10,17 @@ class QLineEdit;
 
 namespace pk {
 
+class CardSession;
 class MessageBox;
 
-// The postal-code search's hand-over: its last result (ynoC.sys in the data folder) goes into
-// the addressee's postal-code and address fields.
+// The postal-code search's hand-over: its last result (ynoC.sys in the data folder) becomes the
+// addressee's postal code and address in the session.
 class PostalCode {
  public:
-  // `dataFolder` is read at each use, so it may be set after the tool is made.
-  PostalCode(MessageBox& messages, const QString& dataFolder, QLineEdit& code, QLineEdit& address,
-             CompanionCalls companions);
+  // `code` and `address` are the fields the focus goes to; `showCard` sets the window's fields
+  // to the card the session holds.
+  PostalCode(MessageBox& messages, CardSession& session, QLineEdit& code, QLineEdit& address,
+             CompanionCalls companions, std::function<void()> showCard);
 
   void TakePostalResult();
   // The button beside the postal-code field: with Shift, Ctrl or Alt held it takes the last
@@ -26,13 +29,15 @@ class PostalCode {
   void PostalCodeCommand(Qt::MouseButton button, Qt::KeyboardModifiers shift);
 
  private:
+  void SetAddressee(size_t k, const QString& text);
   void FocusAddress();
 
   MessageBox& messages_;
-  const QString& dataFolder_;
+  CardSession& session_;
   QLineEdit& code_;
   QLineEdit& address_;
   CompanionCalls companions_;
+  std::function<void()> showCard_;
 };
 
 }  // namespace pk

@@ -1,7 +1,6 @@
 #include "tools/saved_senders.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,18 +14,20 @@
 #include "core/text/line_file.h"
 #include "core/text/safe_write.h"
 #include "model/bounded_read.h"
+#include "model/card_session.h"
 #include "model/file_messages.h"
 #include "model/qt_text.h"
 #include "platform/message_box.h"
 #include "platform/window_captions.h"
 
 namespace pk {
-SavedSenders::SavedSenders(MessageBox& messages, const QString& addressBookFolder,
-                           const SenderPanel& panel, CompanionCalls companions)
+SavedSenders::SavedSenders(MessageBox& messages, CardSession& session, const SenderPanel& panel,
+                           CompanionCalls companions, std::function<void()> showCard)
     : messages_(messages),
-      addressBookFolder_(addressBookFolder),
+      session_(session),
       panel_(panel),
-      companions_(std::move(companions)) {
+      companions_(std::move(companions)),
+      showCard_(std::move(showCard)) {
   for (int k = 0; k < 2; ++k)
     connect(panel_.CommandS[k], &QToolButton::clicked, this, [this, k] { OpenSenderPanel(k); });
   connect(panel_.CommandSC[0], &QToolButton::clicked, this, [this] { SenderPanelAction(); });
@@ -39,9 +40,9 @@ SavedSenders::SavedSenders(MessageBox& messages, const QString& addressBookFolde
 }
 
 QString SavedSenders::SenderFolderOf(int direction) const {
-  return addressBookFolder_ + (direction == kVertical
-                                   ? QStringLiteral("Add_Data/♪Tovari_差出人縦")
-                                   : QStringLiteral("Add_Data/♪Tovari_差出人横"));
+  return session_.AddressBookFolder + (direction == kVertical
+                                           ? QStringLiteral("Add_Data/♪Tovari_差出人縦")
+                                           : QStringLiteral("Add_Data/♪Tovari_差出人横"));
 }
 
 // The file a name saves to: a typed name turned by the naming rules, always inside the folder.
@@ -71,7 +72,7 @@ bool SavedSenders::OpeningMode() const {
 }
 
 QString SavedSenders::SenderFolder() const {
-  return SenderFolderOf(panel_.Combo1->currentIndex());
+  return SenderFolderOf(session_.State().direction);
 }
 
 void SavedSenders::OpenSenderPanel(int index) {
@@ -91,13 +92,13 @@ void SavedSenders::OpenSenderPanel(int index) {
     panel_.CommandSC[0]->setText(QStringLiteral("呼出"));
   } else {
     panel_.CommandSC[0]->setText(QStringLiteral("保存"));
-    const QString name = panel_.Text2[3]->text().trimmed();
+    const QString name = ToQString(session_.State().entry.Text2[3]).trimmed();
     panel_.TextS->setText(name.isEmpty() ? QStringLiteral("無題") : name);
   }
   ListSenderFiles();
   panel_.LabelS->setText(QDir::toNativeSeparators(SenderFolder()));
   const QRect button = panel_.CommandS[0]->geometry();
-  const QRect last_field = panel_.Text2[5]->geometry();
+  const QRect last_field = panel_.lastSenderField->geometry();
   panel_.PictureS->move(button.x() + button.width() - panel_.PictureS->width(),
                         last_field.y() + last_field.height() - panel_.PictureS->height());
   panel_.PictureS->show();
@@ -129,9 +130,8 @@ void SavedSenders::SaveSenderFile() {
            QStringLiteral("保存"), MessageIcon::Exclamation, MessageButtons::YesNo}) !=
           MessageAnswer::Yes)
     return;
-  SenderFields fields;
-  for (size_t k = 0; k < fields.size(); ++k) fields[k] = panel_.Text2[k]->text().toStdU32String();
-  if (!WriteLines(path.toStdString(), SenderFileLines(fields))) ReportWriteFailure(messages_, path);
+  if (!WriteLines(path.toStdString(), SenderFileLines(session_.State().entry.Text2)))
+    ReportWriteFailure(messages_, path);
 }
 
 void SavedSenders::OpenSenderFile() {
@@ -153,7 +153,8 @@ void SavedSenders::OpenSenderFile() {
                     QStringLiteral("開く"), MessageIcon::Exclamation, MessageButtons::Ok});
     return;
   }
-  for (size_t k = 0; k < fields->size(); ++k) panel_.Text2[k]->setText(ToQString((*fields)[k]));
+  for (size_t k = 0; k < fields->size(); ++k) session_.SetSender(k, ToQString((*fields)[k]));
+  showCard_();
 }
 
 void SavedSenders::DeleteSenderFile() {

@@ -3,12 +3,12 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "tools/companion_calls.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -17,14 +17,14 @@ class QWidget;
 
 namespace pk {
 
+class CardSession;
 class MessageBox;
 
-// The widgets the saved senders read and drive: the window's sender fields and direction, the
-// two sender buttons, and the panel with its folder caption, file list, name field and buttons.
+// The widgets the saved senders drive: the two sender buttons and the panel with its folder
+// caption, file list, name field and buttons, placed by the last sender field.
 struct SenderPanel {
-  QComboBox* Combo1 = nullptr;
-  QCheckBox* senderSwitch = nullptr;  // its caption names the sender in the panel's title
-  std::array<QLineEdit*, 6> Text2{};
+  QCheckBox* senderSwitch = nullptr;   // its caption names the sender in the panel's title
+  QWidget* lastSenderField = nullptr;  // the panel's bottom edge lines up with its own
   QLabel* title = nullptr;
   std::array<QToolButton*, 2> CommandS{};
   QWidget* PictureS = nullptr;
@@ -35,12 +35,13 @@ struct SenderPanel {
 };
 
 // The senders saved as files in the address book's sender folder of each writing direction:
-// the panel that saves the sender fields to one, opens one into them or deletes one.
+// the panel that saves the session's sender to one, opens one into it or deletes one.
 class SavedSenders : public QObject {
  public:
-  // The address book's folder is read at each use, so it may be set after the panel is wired.
-  SavedSenders(MessageBox& messages, const QString& addressBookFolder, const SenderPanel& panel,
-               CompanionCalls companions);
+  // The session's address book's folder is read at each use, so it may be found after the panel
+  // is wired; `showCard` sets the window's fields to the card the session holds.
+  SavedSenders(MessageBox& messages, CardSession& session, const SenderPanel& panel,
+               CompanionCalls companions, std::function<void()> showCard);
 
   QString SenderFolder() const;
   // Index 0 opens the panel to save the sender fields, 1 to open a saved sender.
@@ -58,9 +59,10 @@ class SavedSenders : public QObject {
   bool OpeningMode() const;
 
   MessageBox& messages_;
-  const QString& addressBookFolder_;
+  CardSession& session_;
   SenderPanel panel_;
   CompanionCalls companions_;
+  std::function<void()> showCard_;
 };
 
 }  // namespace pk
