@@ -2,11 +2,11 @@
 
 #include <hb-ot.h>
 #include <hb-subset.h>
-#include <zlib.h>
 
 #include <cmath>
 #include <memory>
 
+#include "pdf/deflate.h"
 #include "platform/typesetting/shaping_face.h"
 
 namespace pk {
@@ -31,16 +31,6 @@ int Thousandths(double units, double unitsPerEm) {
 
 int16_t Signed16(const char* bytes) {
   return static_cast<int16_t>(uint16_t(uint8_t(bytes[0])) << 8 | uint8_t(bytes[1]));
-}
-
-std::string Deflated(const char* bytes, size_t length) {
-  uLongf size = compressBound(length);
-  std::string out(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes),
-                length, Z_DEFAULT_COMPRESSION) != Z_OK)
-    return {};
-  out.resize(size);
-  return out;
 }
 
 std::string PostScriptName(hb_face_t* face) {

@@ -1,42 +1,15 @@
 #include "pdf/harfbuzz_shaper.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 
 #include "layout/drawing_surface.h"
 #include "pdf/pdf_file.h"
+#include "pdf/system_faces.h"
 
 namespace pk {
 namespace {
 
-// The face fontconfig sets `family` from, when that family is the one it found.
-hb_face_t* OpenFamily(const std::string& family) {
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  if (!match) return nullptr;
-  bool same = false;
-  FcChar8* name = nullptr;
-  for (int k = 0; FcPatternGetString(match, FC_FAMILY, k, &name) == FcResultMatch; ++k)
-    same = same || FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family.c_str())) == 0;
-  FcChar8* file = nullptr;
-  int index = 0;
-  hb_face_t* face = nullptr;
-  if (same && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-    FcPatternGetInteger(match, FC_INDEX, 0, &index);
-    if (hb_blob_t* blob = hb_blob_create_from_file_or_fail(reinterpret_cast<const char*>(file))) {
-      face = hb_face_create(blob, static_cast<unsigned>(index));
-      hb_blob_destroy(blob);
-    }
-  }
-  FcPatternDestroy(match);
-  return face;
-}
+constexpr size_t kMaxShapedTexts = 512;
 
 // Places shaped glyphs, `scale` millimetres a font unit, from the origin of `at`.
 void PlaceGlyphs(PdfFile& page, const ShapingFace& face, const ShapedText& shaped, const Affine& at,
@@ -55,9 +28,20 @@ const ShapingFace* HarfBuzzShaper::FaceFor(TextView face) {
   if (IsVerticalFace(face)) face.remove_prefix(1);
   auto found = faces_.find(Text(face));
   if (found == faces_.end()) {
-    hb_face_t* opened = OpenFamily(ToUtf8(face));
-    found =
-        faces_.emplace(Text(face), opened ? std::make_unique<ShapingFace>(opened) : nullptr).first;
+    std::shared_ptr<ShapingFace> opened;
+    if (hb_face_t* family = OpenFamily(ToUtf8(face))) {
+      opened = std::make_shared<ShapingFace>(family);
+    } else {
+      // A face that is not installed here, as one named in settings from another machine, is
+      // set in the default face, as the window sets it.
+      if (!fallbackOpened_) {
+        if (hb_face_t* fallback = OpenDefaultFace())
+          fallback_ = std::make_shared<ShapingFace>(fallback);
+        fallbackOpened_ = true;
+      }
+      opened = fallback_;
+    }
+    found = faces_.emplace(Text(face), std::move(opened)).first;
   }
   return found->second.get();
 }
@@ -68,6 +52,8 @@ const ShapedText& HarfBuzzShaper::Shaped(const ShapingFace& typeface, TextView f
   key += U'\n';
   key += line;
   if (auto found = texts_.find(key); found != texts_.end()) return found->second;
+  // A batch's cards share few texts: a few dozen cards' worth is kept, so that memory stays level.
+  if (texts_.size() >= kMaxShapedTexts) texts_.clear();
   ShapedText shaped =
       IsVerticalFace(face) ? ShapeColumn(typeface, line) : ShapeLine(typeface, line);
   return texts_.emplace(std::move(key), std::move(shaped)).first->second;

@@ -27,11 +27,14 @@ class HarfBuzzShaper : public TextShaper {
   void Place(PdfFile& page, const Affine& at, TextView face, double points, TextView line);
 
  private:
-  // The face of a face name; null when fontconfig has no such family.
+  // The face of a face name, the default face when no such face is installed; null when there
+  // is neither.
   const ShapingFace* FaceFor(TextView face);
   const ShapedText& Shaped(const ShapingFace& typeface, TextView face, TextView line);
 
-  std::map<Text, std::unique_ptr<ShapingFace>> faces_;
+  std::map<Text, std::shared_ptr<ShapingFace>> faces_;
+  std::shared_ptr<ShapingFace> fallback_;
+  bool fallbackOpened_ = false;
   std::unordered_map<Text, ShapedText> texts_;
 };
 

@@ -1,226 +1,193 @@
 #include "pdf/pdf_file.h"
 
-#include <cinttypes>
-#include <cstdio>
-#include <map>
+#include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "core/text/safe_write.h"
-#include "pdf/face_subset.h"
+#include "pdf/deflate.h"
 
 namespace pk {
 namespace {
 
 constexpr double kPointsPerMm = 72 / 25.4;
 
-// Four decimals place a glyph to a ten-thousandth of a millimetre; the page's scale takes more.
-std::string Number(double value, int decimals = 4) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  std::string number(text);
-  number.erase(number.find_last_not_of('0') + 1);
-  if (number.back() == '.') number.pop_back();
-  return number == "-0" ? "0" : number;
+}  // namespace
+
+bool IsWhole(const RgbaPicture& picture) {
+  return picture.width > 0 && picture.height > 0 &&
+         picture.pixels.size() == 4 * static_cast<size_t>(picture.width) * picture.height;
 }
 
-std::string Hex4(uint32_t value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04" PRIX32, value);
-  return text;
-}
-
-// A character as UTF-16, four hex digits a unit.
-std::string Utf16Hex(char32_t c) {
-  if (c < 0x10000) return Hex4(c);
-  const uint32_t above = c - 0x10000;
-  return Hex4(0xD800 + (above >> 10)) + Hex4(0xDC00 + (above & 0x3FF));
-}
-
-// A ToUnicode map; with no characters, a face whose glyphs add nothing to the text.
-std::string ToUnicode(const std::map<uint32_t, char32_t>& characters) {
-  std::string map =
-      "/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
-      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
-      "/CMapName /Adobe-Identity-UCS def /CMapType 2 def\n"
-      "1 begincodespacerange <0000> <FFFF> endcodespacerange\n";
-  auto next = characters.begin();
-  while (next != characters.end()) {
-    std::string block;
-    int count = 0;
-    // A map's blocks hold a hundred entries at most.
-    for (; next != characters.end() && count < 100; ++next, ++count)
-      block.append("<")
-          .append(Hex4(next->first))
-          .append("> <")
-          .append(Utf16Hex(next->second))
-          .append(">\n");
-    map += std::to_string(count) + " beginbfchar\n" + block + "endbfchar\n";
-  }
-  if (characters.empty()) map += "1 beginbfrange <0000> <0000> <0000> endbfrange\n";
-  return map + "endcmap CMapName currentdict /CMap defineresource pop end end\n";
-}
-
-// The objects of a file in the making, numbered from 1 as they are added.
-class Objects {
- public:
-  int Reserve() { return static_cast<int>(offsets_.emplace_back(0), offsets_.size()); }
-  void Put(int number, const std::string& body) {
-    offsets_[number - 1] = out_.size();
-    out_ += std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
-  }
-  void PutStream(int number, const std::string& dictionary, const std::string& bytes) {
-    Put(number, "<< " + dictionary + " /Length " + std::to_string(bytes.size()) + " >>\nstream\n" +
-                    bytes + "\nendstream");
-  }
-  std::string Finish(int root) {
-    const size_t xref = out_.size();
-    out_ += "xref\n0 " + std::to_string(offsets_.size() + 1) + "\n0000000000 65535 f \n";
-    for (size_t offset : offsets_) {
-      char line[24];
-      std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-      out_ += line;
-    }
-    out_ += "trailer\n<< /Size " + std::to_string(offsets_.size() + 1) + " /Root " +
-            std::to_string(root) + " 0 R >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-    return std::move(out_);
-  }
-
- private:
-  std::string out_ = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";
-  std::vector<size_t> offsets_;
-};
-
-std::string Ref(int number) {
-  return std::to_string(number) + " 0 R";
-}
-
-// One face as the page uses it: its glyphs, those that read back, and its cut.
-struct UsedFace {
-  int index = 0;
-  std::set<uint32_t> glyphs;
-  std::set<uint32_t> read;
-  std::optional<FaceSubset> subset;
-};
-
-// Embeds the cut face once, under two fonts: one whose glyphs read back and a mute one.
-std::string EmbedFace(Objects& objects, const ShapingFace& face, const UsedFace& used) {
-  const FaceSubset& subset = *used.subset;
-  const std::string name =
-      "/AAAAA" + std::string(1, char('A' + used.index % 26)) + "+" + subset.postScriptName;
-  const int file = objects.Reserve(), descriptor = objects.Reserve(), cid = objects.Reserve();
-  const int reads = objects.Reserve(), readMap = objects.Reserve();
-  const int mute = objects.Reserve(), muteMap = objects.Reserve();
-  objects.PutStream(file, "/Filter /FlateDecode /Length1 " + std::to_string(subset.fileLength),
-                    subset.file);
-  objects.Put(descriptor,
-              "<< /Type /FontDescriptor /FontName " + name + " /Flags 4 /FontBBox [" +
-                  std::to_string(subset.box[0]) + " " + std::to_string(subset.box[1]) + " " +
-                  std::to_string(subset.box[2]) + " " + std::to_string(subset.box[3]) +
-                  "] /ItalicAngle 0 /Ascent " + std::to_string(subset.ascent) + " /Descent " +
-                  std::to_string(subset.descent) + " /CapHeight " + std::to_string(subset.ascent) +
-                  " /StemV 80 /FontFile2 " + Ref(file) + " >>");
-  std::string widths;
-  for (const auto& [glyph, width] : subset.widths)
-    widths += std::to_string(glyph) + " [" + std::to_string(width) + "] ";
-  objects.Put(cid, "<< /Type /Font /Subtype /CIDFontType2 /BaseFont " + name +
-                       " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
-                       " /FontDescriptor " +
-                       Ref(descriptor) + " /CIDToGIDMap /Identity /DW 1000 /W [" + widths + "] >>");
-  std::map<uint32_t, char32_t> characters;
-  for (const auto& [glyph, c] : CharactersOfGlyphs(face, used.read))
-    characters.emplace(subset.glyphs.at(glyph), c);
-  objects.PutStream(readMap, "", ToUnicode(characters));
-  objects.PutStream(muteMap, "", ToUnicode({}));
-  const std::string type0 = "<< /Type /Font /Subtype /Type0 /BaseFont " + name +
-                            " /Encoding /Identity-H /DescendantFonts [" + Ref(cid) + "]";
-  objects.Put(reads, type0 + " /ToUnicode " + Ref(readMap) + " >>");
-  objects.Put(mute, type0 + " /ToUnicode " + Ref(muteMap) + " >>");
-  const std::string font = "/F" + std::to_string(used.index);
-  return font + "R " + Ref(reads) + " " + font + "M " + Ref(mute) + " ";
-}
-
-// The faces a page draws with, each with the glyphs it draws and those that read back.
-std::map<const ShapingFace*, UsedFace> FacesOf(const Drawn& drawn) {
-  std::map<const ShapingFace*, UsedFace> faces;
-  for (const auto& item : drawn) {
-    if (const auto* glyph = std::get_if<PlacedGlyph>(&item)) {
-      UsedFace& used = faces[glyph->face];
-      used.glyphs.insert(glyph->glyph);
-      if (glyph->layer != GlyphLayer::Mute) used.read.insert(glyph->glyph);
-    }
-  }
-  int index = 0;
-  for (auto& entry : faces) entry.second.index = index++;
-  return faces;
-}
-
-// The page's content stream, drawing in millimetres down from its top-left corner, as the
-// layouts draw.
-std::string ContentOf(const Drawn& drawn, const std::map<const ShapingFace*, UsedFace>& faces,
-                      double heightMm) {
-  std::string content = "q " + Number(kPointsPerMm, 8) + " 0 0 " + Number(-kPointsPerMm, 8) +
-                        " 0 " + Number(heightMm * kPointsPerMm) + " cm\n";
+// The page in progress: its content as drawn so far and the text state that content left.
+struct PdfFile::Page {
+  double widthMm = 0, heightMm = 0;
+  std::string content;
+  bool inText = false;
   std::string font;
   int mode = 0;
-  bool inText = false;
-  for (const auto& item : drawn) {
-    if (const auto* box = std::get_if<FilledRectangle>(&item)) {
-      if (inText) content += "ET\n";
-      inText = false;
-      content += Number(box->x) + " " + Number(box->y) + " " + Number(box->width) + " " +
-                 Number(box->height) + " re f\n";
-      continue;
-    }
-    const PlacedGlyph& glyph = std::get<PlacedGlyph>(item);
-    const UsedFace& used = faces.at(glyph.face);
-    if (!inText) {
-      content += "BT\n";
-      inText = true;
-      font.clear();
-    }
-    const std::string wanted =
-        "/F" + std::to_string(used.index) + (glyph.layer == GlyphLayer::Mute ? "M" : "R");
-    if (wanted != font) content += (font = wanted) + " 1 Tf\n";
-    // Render mode 3 sets text that is never painted.
-    if (const int wantedMode = glyph.layer == GlyphLayer::Unseen ? 3 : 0; wantedMode != mode)
-      content += std::to_string(mode = wantedMode) + " Tr\n";
-    const Affine& m = glyph.at;
-    content += Number(m.a) + " " + Number(m.b) + " " + Number(m.c) + " " + Number(m.d) + " " +
-               Number(m.e) + " " + Number(m.f) + " Tm <" +
-               Hex4(used.subset->glyphs.at(glyph.glyph)) + "> Tj\n";
+  std::set<int> images;
+
+  void EndText() {
+    if (inText) content += "ET\n";
+    inText = false;
   }
-  if (inText) content += "ET\n";
-  return content + "Q\n";
+};
+
+PdfFile::PdfFile()
+    : catalog_(objects_.Reserve()), pageTree_(objects_.Reserve()), fonts_(objects_.Reserve()) {}
+
+PdfFile::~PdfFile() = default;
+
+void PdfFile::BeginPage(double widthMm, double heightMm) {
+  EndPage();
+  page_ = std::make_unique<Page>();
+  page_->widthMm = widthMm;
+  page_->heightMm = heightMm;
+  // The page draws in millimetres down from its top-left corner, as the layouts draw.
+  page_->content = "q " + PdfNumber(kPointsPerMm, 8) + " 0 0 " + PdfNumber(-kPointsPerMm, 8) +
+                   " 0 " + PdfNumber(heightMm * kPointsPerMm) + " cm\n";
 }
 
-}  // namespace
+void PdfFile::EndPage() {
+  if (!page_) return;
+  page_->EndText();
+  page_->content += "Q\n";
+  const std::string deflated = Deflated(page_->content.data(), page_->content.size());
+  const int page = objects_.Reserve(), content = objects_.Reserve();
+  if (deflated.empty())
+    objects_.PutStream(content, "", page_->content);
+  else
+    objects_.PutStream(content, "/Filter /FlateDecode", deflated);
+  std::string images;
+  for (int image : page_->images) images += "/Im" + std::to_string(image) + " " + Ref(image) + " ";
+  objects_.Put(page, "<< /Type /Page /Parent " + Ref(pageTree_) + " /MediaBox [0 0 " +
+                         PdfNumber(page_->widthMm * kPointsPerMm) + " " +
+                         PdfNumber(page_->heightMm * kPointsPerMm) + "] /Resources << /Font " +
+                         Ref(fonts_) + (images.empty() ? "" : " /XObject << " + images + ">>") +
+                         " >> /Contents " + Ref(content) + " >>");
+  pages_.push_back(page);
+  page_.reset();
+}
+
+int PdfFile::PageCount() const {
+  return static_cast<int>(pages_.size()) + (page_ ? 1 : 0);
+}
+
+UsedFace& PdfFile::FaceOf(const ShapingFace& face) {
+  auto found = faces_.find(&face);
+  if (found == faces_.end()) {
+    const int index = static_cast<int>(faces_.size());
+    const int readsBack = objects_.Reserve(), mute = objects_.Reserve();
+    found = faces_
+                .emplace(std::piecewise_construct, std::forward_as_tuple(&face),
+                         std::forward_as_tuple(face, index, readsBack, mute))
+                .first;
+  }
+  return found->second;
+}
 
 void PdfFile::PlaceGlyph(const ShapingFace& face, uint32_t glyph, const Affine& at,
                          GlyphLayer layer) {
-  drawn_.emplace_back(PlacedGlyph{&face, glyph, at, layer});
+  UsedFace& used = FaceOf(face);
+  const uint16_t code = used.Code(glyph, layer != GlyphLayer::Mute);
+  Page& page = *page_;
+  if (!page.inText) {
+    page.content += "BT\n";
+    page.inText = true;
+    page.font.clear();
+  }
+  const std::string font =
+      "/F" + std::to_string(used.Index()) + (layer == GlyphLayer::Mute ? "M" : "R");
+  if (font != page.font) page.content += (page.font = font) + " 1 Tf\n";
+  // Render mode 3 sets text that is never painted.
+  if (const int mode = layer == GlyphLayer::Unseen ? 3 : 0; mode != page.mode)
+    page.content += std::to_string(page.mode = mode) + " Tr\n";
+  page.content += PdfNumber(at.a) + " " + PdfNumber(at.b) + " " + PdfNumber(at.c) + " " +
+                  PdfNumber(at.d) + " " + PdfNumber(at.e) + " " + PdfNumber(at.f) + " Tm <" +
+                  Hex4(code) + "> Tj\n";
 }
 
 void PdfFile::FillRectangle(double x, double y, double width, double height) {
-  drawn_.emplace_back(FilledRectangle{x, y, width, height});
+  page_->EndText();
+  page_->content += PdfNumber(x) + " " + PdfNumber(y) + " " + PdfNumber(width) + " " +
+                    PdfNumber(height) + " re f\n";
 }
 
-bool PdfFile::Write(const std::string& path, double widthMm, double heightMm) const {
-  std::map<const ShapingFace*, UsedFace> faces = FacesOf(drawn_);
-  for (auto& [face, used] : faces)
-    if (!(used.subset = SubsetFace(*face, used.glyphs))) return false;
-  Objects objects;
-  const int catalog = objects.Reserve(), pages = objects.Reserve(), page = objects.Reserve();
-  const int stream = objects.Reserve();
+int PdfFile::ImageOf(const RgbaPicture& picture) {
+  const size_t pixels = picture.pixels.size() / 4;
+  std::string colour(3 * pixels, '\0'), alpha(pixels, '\0');
+  for (size_t k = 0; k < pixels; ++k) {
+    for (size_t c = 0; c < 3; ++c) colour[3 * k + c] = static_cast<char>(picture.pixels[4 * k + c]);
+    alpha[k] = static_cast<char>(picture.pixels[4 * k + 3]);
+  }
+  const bool opaque = std::all_of(alpha.begin(), alpha.end(), [](char a) { return a == '\xFF'; });
+  const std::string deflatedColour = Deflated(colour.data(), colour.size());
+  const std::string deflatedAlpha = opaque ? std::string() : Deflated(alpha.data(), alpha.size());
+  std::string key = std::to_string(picture.width) + "x" + std::to_string(picture.height) + " " +
+                    std::to_string(deflatedColour.size()) + " " + deflatedColour + deflatedAlpha;
+  if (auto found = images_.find(key); found != images_.end()) return found->second;
+
+  const std::string size = " /Width " + std::to_string(picture.width) + " /Height " +
+                           std::to_string(picture.height) + " /BitsPerComponent 8";
+  const int image = objects_.Reserve();
+  std::string mask;
+  if (!opaque) {
+    // The alpha goes as a soft mask; the colours stay as they are, not multiplied by it.
+    const int softMask = objects_.Reserve();
+    objects_.PutStream(
+        softMask,
+        "/Type /XObject /Subtype /Image /ColorSpace /DeviceGray" + size + " /Filter /FlateDecode",
+        deflatedAlpha);
+    mask = " /SMask " + Ref(softMask);
+  }
+  objects_.PutStream(image,
+                     "/Type /XObject /Subtype /Image /ColorSpace /DeviceRGB" + size +
+                         " /Filter /FlateDecode" + mask,
+                     deflatedColour);
+  images_.emplace(std::move(key), image);
+  return image;
+}
+
+bool PdfFile::PlacePicture(const RgbaPicture& picture, double x, double y, double width,
+                           double height) {
+  if (!IsWhole(picture)) return false;
+  const int image = ImageOf(picture);
+  Page& page = *page_;
+  page.EndText();
+  page.images.insert(image);
+  // An image fills the unit square, its top row at the top: flipped back onto the page's y axis.
+  page.content += "q " + PdfNumber(width) + " 0 0 " + PdfNumber(-height) + " " + PdfNumber(x) +
+                  " " + PdfNumber(y + height) + " cm /Im" + std::to_string(image) + " Do Q\n";
+  return true;
+}
+
+bool PdfFile::Write(const std::string& path) {
+  if (pages_.empty() && !page_) BeginPage(210, 297);
+  EndPage();
+  // The faces, the page tree and the trailer go after the pages for this copy only, so that
+  // the document can still be drawn on and written again.
+  const PdfObjects::Mark pagesDone = objects_.Here();
   std::string fonts;
-  for (const auto& [face, used] : faces) fonts += EmbedFace(objects, *face, used);
-  objects.PutStream(stream, "", ContentOf(drawn_, faces, heightMm));
-  objects.Put(page, "<< /Type /Page /Parent " + Ref(pages) + " /MediaBox [0 0 " +
-                        Number(widthMm * kPointsPerMm) + " " + Number(heightMm * kPointsPerMm) +
-                        "] /Resources << /Font << " + fonts + ">> >> /Contents " + Ref(stream) +
-                        " >>");
-  objects.Put(pages, "<< /Type /Pages /Kids [" + Ref(page) + "] /Count 1 >>");
-  objects.Put(catalog, "<< /Type /Catalog /Pages " + Ref(pages) + " >>");
-  return WriteFileSafely(path, objects.Finish(catalog));
+  for (const auto& [face, used] : faces_) {
+    if (!used.Embed(objects_)) {
+      objects_.GoBack(pagesDone);
+      return false;
+    }
+    const std::string name = "/F" + std::to_string(used.Index());
+    fonts +=
+        name + "R " + Ref(used.ReadsBackFont()) + " " + name + "M " + Ref(used.MuteFont()) + " ";
+  }
+  objects_.Put(fonts_, "<< " + fonts + ">>");
+  std::string kids;
+  for (int page : pages_) kids += Ref(page) + " ";
+  objects_.Put(pageTree_, "<< /Type /Pages /Kids [" + kids + "] /Count " +
+                              std::to_string(pages_.size()) + " >>");
+  objects_.Put(catalog_, "<< /Type /Catalog /Pages " + Ref(pageTree_) + " >>");
+  objects_.Finish(catalog_);
+  const bool written = WriteFileSafely(path, objects_.Bytes());
+  objects_.GoBack(pagesDone);
+  return written;
 }
 
 }  // namespace pk

@@ -11,33 +11,45 @@ bool PdfPrinter::SetOrientation(int orientation) {
 }
 
 bool PdfPrinter::SetPaperSize(int code) {
-  if (code != kPaperA4 && code != kPaperUser) return false;
-  userSize_ = code == kPaperUser;
+  if (code == kPaperUser) {
+    userSize_ = true;
+    return true;
+  }
+  const std::optional<PaperSize> paper = WindowsPaper(code);
+  if (!paper) return false;
+  paper_ = *paper;
+  userSize_ = false;
   return true;
 }
 
 bool PdfPrinter::SetWidth(long twips) {
   if (twips <= 0) return false;
-  userWidthMm_ = twips / kTwipsPerMm;
+  userSizeMm_.width = twips / kTwipsPerMm;
   userSize_ = true;
   return true;
 }
 
 bool PdfPrinter::SetHeight(long twips) {
   if (twips <= 0) return false;
-  userHeightMm_ = twips / kTwipsPerMm;
+  userSizeMm_.height = twips / kTwipsPerMm;
   userSize_ = true;
   return true;
 }
 
-PdfPrinter::Size PdfPrinter::PageSize() const {
-  const Size portrait = userSize_ ? Size{userWidthMm_, userHeightMm_} : Size{210, 297};
-  return orientation_ == kLandscape ? Size{portrait.height, portrait.width} : portrait;
+PaperSize PdfPrinter::PageSize() const {
+  const PaperSize upright = userSize_ ? userSizeMm_ : paper_;
+  return orientation_ == kLandscape ? PaperSize{upright.height, upright.width} : upright;
 }
 
-bool PdfPrinter::Write(const std::string& path) const {
-  const Size size = PageSize();
-  return page_.Write(path, size.width, size.height);
+void PdfPrinter::StartPage() {
+  if (file_.PageBegun()) return;
+  const PaperSize size = PageSize();
+  file_.BeginPage(size.width, size.height);
+}
+
+void PdfPrinter::NewPage() {
+  StartPage();
+  file_.EndPage();
 }
 
 double PdfPrinter::TextHeight(TextView) {
@@ -45,15 +57,24 @@ double PdfPrinter::TextHeight(TextView) {
 }
 
 void PdfPrinter::FillRectangle(double x, double y, double width, double height) {
-  page_.FillRectangle(x, y, width, height);
+  StartPage();
+  file_.FillRectangle(x, y, width, height);
+}
+
+bool PdfPrinter::PaintPicture(const RgbaPicture& picture, double x, double y, double width,
+                              double height) {
+  if (!IsWhole(picture)) return false;
+  StartPage();
+  return file_.PlacePicture(picture, x, y, width, height);
 }
 
 void PdfPrinter::DrawText(TextView text) {
+  StartPage();
   Affine at = Affine().Translated(CurrentX, CurrentY);
   // On the landscape page the page's x axis runs down the paper and its y axis leftwards from
   // the paper's right edge.
   if (IsVerticalFace(FontName)) at = at.Rotated(-90);
-  shaper_.Place(page_, at, FontName, FontSize, text);
+  shaper_.Place(file_, at, FontName, FontSize, text);
 }
 
 }  // namespace pk
