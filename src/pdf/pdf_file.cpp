@@ -4,7 +4,6 @@
 #include <set>
 #include <tuple>
 
-#include "core/text/safe_write.h"
 #include "pdf/deflate.h"
 
 namespace pk {
@@ -68,6 +67,7 @@ void PdfFile::EndPage() {
                          " >> /Contents " + Ref(content) + " >>");
   pages_.push_back(page);
   page_.reset();
+  objects_.Spill();
 }
 
 int PdfFile::PageCount() const {
@@ -185,7 +185,7 @@ bool PdfFile::Write(const std::string& path) {
                               std::to_string(pages_.size()) + " >>");
   objects_.Put(catalog_, "<< /Type /Catalog /Pages " + Ref(pageTree_) + " >>");
   objects_.Finish(catalog_);
-  const bool written = WriteFileSafely(path, objects_.Bytes());
+  const bool written = objects_.Save(path);
   objects_.GoBack(pagesDone);
   return written;
 }

@@ -115,31 +115,43 @@ TEST(PdfPrinter, PaintsAPictureWithItsAlphaWherePlaced) {
 }
 
 // A write that fails, for a folder that is not there or a disk that takes no more, leaves no file
-// and the old one whole; the pages are still there to be written again.
+// and the old one whole; the pages are still there to be written again. A batch long enough to be
+// kept on the disk while it is drawn reads back whole.
 TEST(PdfPrinter, AWriteThatFailsLeavesNothingBehind) {
-  TempFolder folder;
-  HarfBuzzShaper shaper;
-  PdfPrinter printer(shaper);
-  printer.FontName = U"IPAex明朝";
-  printer.Print(U"佐藤陽菜様");
+  // 4000 pages pass the megabyte a document keeps in memory.
+  for (const int pages : {1, 4000}) {
+    SCOPED_TRACE(pages);
+    TempFolder folder;
+    HarfBuzzShaper shaper;
+    PdfPrinter printer(shaper);
+    printer.FontName = U"IPAex明朝";
+    for (int page = 1; page <= pages; ++page) {
+      if (page > 1) printer.NewPage();
+      printer.CurrentY = 20;
+      printer.Print(U"佐藤陽菜様" + FromUtf8(std::to_string(page)));
+    }
+    EXPECT_EQ(printer.PageCount(), pages);
 
-  EXPECT_FALSE(printer.Write(folder.path() / "gone" / "card.pdf"));
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "gone"));
-  folder.Write("card.pdf", "old");
-  {
-    FileSizeLimit full;
-    EXPECT_FALSE(printer.Write(folder.path() / "card.pdf"));
+    EXPECT_FALSE(printer.Write(folder.path() / "gone" / "card.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "gone"));
+    folder.Write("card.pdf", "old");
+    {
+      FileSizeLimit full;
+      EXPECT_FALSE(printer.Write(folder.path() / "card.pdf"));
+    }
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+      left.push_back(entry.path().filename());
+    EXPECT_EQ(left, std::vector<std::filesystem::path>{"card.pdf"});
+    EXPECT_EQ(folder.Read("card.pdf"), "old");
+
+    ASSERT_TRUE(printer.Write(folder.path() / "card.pdf"));
+    const std::filesystem::path pdf = folder.path() / "card.pdf";
+    EXPECT_EQ(PageCountOf(pdf), pages);
+    const QString last = QString::number(pages);
+    EXPECT_EQ(PdfText(pdf, {QStringLiteral("-raw"), QStringLiteral("-f"), last}).trimmed(),
+              QStringLiteral("佐藤陽菜様") + last);
   }
-  std::vector<std::filesystem::path> left;
-  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-    left.push_back(entry.path().filename());
-  EXPECT_EQ(left, std::vector<std::filesystem::path>{"card.pdf"});
-  EXPECT_EQ(folder.Read("card.pdf"), "old");
-
-  ASSERT_TRUE(printer.Write(folder.path() / "card.pdf"));
-  EXPECT_EQ(PageCountOf(folder.path() / "card.pdf"), 1);
-  EXPECT_EQ(PdfText(folder.path() / "card.pdf", {QStringLiteral("-raw")}).trimmed(),
-            QStringLiteral("佐藤陽菜様"));
 }
 
 }  // namespace
