@@ -26,22 +26,25 @@ void PlaceGlyphs(PdfFile& page, const ShapingFace& face, const ShapedText& shape
 
 const ShapingFace* HarfBuzzShaper::FaceFor(TextView face) {
   if (IsVerticalFace(face)) face.remove_prefix(1);
-  auto found = faces_.find(Text(face));
-  if (found == faces_.end()) {
-    std::shared_ptr<ShapingFace> opened;
-    if (hb_face_t* family = OpenFamily(ToUtf8(face))) {
-      opened = std::make_shared<ShapingFace>(family);
-    } else {
-      // A face that is not installed here, as one named in settings from another machine, is
-      // set in the default face, as the window sets it.
-      if (!fallbackOpened_) {
-        if (hb_face_t* fallback = OpenDefaultFace())
-          fallback_ = std::make_shared<ShapingFace>(fallback);
-        fallbackOpened_ = true;
-      }
-      opened = fallback_;
-    }
-    found = faces_.emplace(Text(face), std::move(opened)).first;
+  if (auto found = byName_.find(Text(face)); found != byName_.end()) return found->second;
+  std::optional<FaceLocation> location = FamilyFace(ToUtf8(face));
+  if (!location) {
+    // A face that is not installed here, as one named in settings from another machine, is
+    // set in the default face, as the window sets it.
+    if (!defaultLooked_) defaultFace_ = DefaultFace();
+    defaultLooked_ = true;
+    location = defaultFace_;
+  }
+  const ShapingFace* typeface = location ? Opened(*location) : nullptr;
+  byName_.emplace(Text(face), typeface);
+  return typeface;
+}
+
+const ShapingFace* HarfBuzzShaper::Opened(const FaceLocation& location) {
+  auto found = byFile_.find(location);
+  if (found == byFile_.end()) {
+    hb_face_t* face = OpenFace(location);
+    found = byFile_.emplace(location, face ? std::make_unique<ShapingFace>(face) : nullptr).first;
   }
   return found->second.get();
 }

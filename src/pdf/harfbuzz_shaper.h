@@ -2,10 +2,12 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "layout/text_shaper.h"
 #include "pdf/affine.h"
+#include "pdf/system_faces.h"
 #include "platform/typesetting/shaping_face.h"
 #include "platform/typesetting/text_shaping.h"
 
@@ -32,9 +34,13 @@ class HarfBuzzShaper : public TextShaper {
   const ShapingFace* FaceFor(TextView face);
   const ShapedText& Shaped(const ShapingFace& typeface, TextView face, TextView line);
 
-  std::map<Text, std::shared_ptr<ShapingFace>> faces_;
-  std::shared_ptr<ShapingFace> fallback_;
-  bool fallbackOpened_ = false;
+  // A face opened once for all the names that lead to its file, so that a document embeds it once.
+  const ShapingFace* Opened(const FaceLocation& location);
+
+  std::map<Text, const ShapingFace*> byName_;
+  std::map<FaceLocation, std::unique_ptr<ShapingFace>> byFile_;
+  std::optional<FaceLocation> defaultFace_;
+  bool defaultLooked_ = false;
   std::unordered_map<Text, ShapedText> texts_;
 };
 

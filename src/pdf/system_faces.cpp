@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <hb-ot.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -21,26 +22,28 @@ const FcChar8* Utf8(const std::string& text) {
   return reinterpret_cast<const FcChar8*>(text.c_str());
 }
 
-// The face of a font fontconfig found, mapped from its file.
-hb_face_t* OpenFont(FcPattern* font) {
+std::optional<FaceLocation> LocationOf(FcPattern* font) {
   FcChar8* file = nullptr;
   int index = 0;
-  if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) return nullptr;
+  if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch) return std::nullopt;
   FcPatternGetInteger(font, FC_INDEX, 0, &index);
-  hb_blob_t* blob = hb_blob_create_from_file_or_fail(reinterpret_cast<const char*>(file));
-  if (!blob) return nullptr;
-  hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(index));
-  hb_blob_destroy(blob);
-  return face;
+  // The same file is often installed under a second name too, a link to it.
+  std::error_code error;
+  const std::filesystem::path path = reinterpret_cast<const char*>(file);
+  const std::filesystem::path real = std::filesystem::canonical(path, error);
+  return FaceLocation{(error ? path : real).string(), index};
 }
 
 // A `vert` substitution, which is what a vertical face name stands for.
-bool HasVerticalForms(hb_face_t* face) {
+bool HasVerticalForms(const FaceLocation& location) {
+  hb_face_t* face = OpenFace(location);
+  if (!face) return false;
   const hb_tag_t vertical[] = {HB_TAG('v', 'e', 'r', 't'), HB_TAG_NONE};
   hb_set_t* lookups = hb_set_create();
   hb_ot_layout_collect_lookups(face, HB_OT_TAG_GSUB, nullptr, nullptr, vertical, lookups);
   const bool has = !hb_set_is_empty(lookups);
   hb_set_destroy(lookups);
+  hb_face_destroy(face);
   return has;
 }
 
@@ -64,40 +67,44 @@ bool HasFamily(FcPattern* font, const std::string& family) {
 
 }  // namespace
 
-hb_face_t* OpenFamily(const std::string& family) {
+std::optional<FaceLocation> FamilyFace(const std::string& family) {
   Pattern pattern(FcPatternCreate());
   FcPatternAddString(pattern.get(), FC_FAMILY, Utf8(family));
   FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
   Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
-  if (!match || !HasFamily(match.get(), family)) return nullptr;
-  return OpenFont(match.get());
+  if (!match || !HasFamily(match.get(), family)) return std::nullopt;
+  return LocationOf(match.get());
 }
 
-hb_face_t* OpenDefaultFace() {
+std::optional<FaceLocation> DefaultFace() {
   const auto fonts = JapaneseFonts();
-  if (!fonts) return nullptr;
+  if (!fonts) return std::nullopt;
   // fontconfig lists each family under all its names, so the English ones find these faces.
-  for (const char* preferred : {"IPAexMincho", "IPAexGothic"}) {
-    for (int k = 0; k < fonts->nfont; ++k) {
-      if (!HasFamily(fonts->fonts[k], preferred)) continue;
-      hb_face_t* face = OpenFont(fonts->fonts[k]);
-      if (face && HasVerticalForms(face)) return face;
-      hb_face_destroy(face);
-    }
-  }
+  for (const char* preferred : {"IPAexMincho", "IPAexGothic"})
+    for (int k = 0; k < fonts->nfont; ++k)
+      if (HasFamily(fonts->fonts[k], preferred))
+        if (auto location = LocationOf(fonts->fonts[k]); location && HasVerticalForms(*location))
+          return location;
   // Each face with vertical forms by the first name fontconfig gives its family.
-  std::map<std::string, FcPattern*> vertical;
+  std::map<std::string, FaceLocation> vertical;
   for (int k = 0; k < fonts->nfont; ++k) {
     FcChar8* name = nullptr;
     if (FcPatternGetString(fonts->fonts[k], FC_FAMILY, 0, &name) != FcResultMatch) continue;
-    hb_face_t* face = OpenFont(fonts->fonts[k]);
-    if (face && HasVerticalForms(face))
-      vertical.emplace(reinterpret_cast<const char*>(name), fonts->fonts[k]);
-    hb_face_destroy(face);
+    if (auto location = LocationOf(fonts->fonts[k]); location && HasVerticalForms(*location))
+      vertical.emplace(reinterpret_cast<const char*>(name), *location);
   }
-  return vertical.empty() ? nullptr : OpenFont(vertical.begin()->second);
+  if (vertical.empty()) return std::nullopt;
+  return vertical.begin()->second;
+}
+
+hb_face_t* OpenFace(const FaceLocation& location) {
+  hb_blob_t* blob = hb_blob_create_from_file_or_fail(location.file.c_str());
+  if (!blob) return nullptr;
+  hb_face_t* face = hb_face_create(blob, static_cast<unsigned>(location.index));
+  hb_blob_destroy(blob);
+  return face;
 }
 
 }  // namespace pk

@@ -34,7 +34,11 @@ TEST(PdfPrinter, SetsAFaceThatIsNotInstalledInTheQtPrintersFace) {
     printer.CurrentX = 100;
     printer.CurrentY = 20;
     printer.Print(U"東京都");
+    // The default face under its own name is the same face, embedded once.
+    printer.FontName = U"IPAex明朝";
+    printer.Print(U"千代田区");
     ASSERT_TRUE(printer.Write(bare));
+    EXPECT_EQ(QString::fromStdString(folder.Read("bare.pdf")).count(u"/FontFile2"), 1);
 
     const QString faces = EmbeddedFaces(qt).join(u' ');
     ASSERT_FALSE(faces.isEmpty()) << ToUtf8(Text(face));
