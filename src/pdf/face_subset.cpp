@@ -85,7 +85,7 @@ std::optional<FaceSubset> SubsetFace(const ShapingFace& face, const std::set<uin
   unsigned headLength = 0;
   const char* headBytes = hb_blob_get_data(head.get(), &headLength);
   if (headLength >= 44)
-    for (int k = 0; k < 4; ++k)
+    for (size_t k = 0; k < 4; ++k)
       subset.box[k] = Thousandths(Signed16(headBytes + 36 + 2 * k), unitsPerEm);
   return subset;
 }

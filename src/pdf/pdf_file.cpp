@@ -175,12 +175,12 @@ bool PdfFile::Write(const std::string& path) {
       return false;
     }
     const std::string name = "/F" + std::to_string(used.Index());
-    fonts +=
-        name + "R " + Ref(used.ReadsBackFont()) + " " + name + "M " + Ref(used.MuteFont()) + " ";
+    fonts.append(name).append("R ").append(Ref(used.ReadsBackFont())).append(" ");
+    fonts.append(name).append("M ").append(Ref(used.MuteFont())).append(" ");
   }
   objects_.Put(fonts_, "<< " + fonts + ">>");
   std::string kids;
-  for (int page : pages_) kids += Ref(page) + " ";
+  for (int page : pages_) kids.append(Ref(page)).append(" ");
   objects_.Put(pageTree_, "<< /Type /Pages /Kids [" + kids + "] /Count " +
                               std::to_string(pages_.size()) + " >>");
   objects_.Put(catalog_, "<< /Type /Catalog /Pages " + Ref(pageTree_) + " >>");

@@ -33,8 +33,8 @@ bool IsWhole(const RgbaPicture& picture);
 
 // A PDF document of our own, drawn page by page in millimetres from each page's top-left corner
 // with y running down, as the layouts draw. A finished page goes into the file's bytes at once,
-// compressed, so that a batch of thousands of cards holds no drawing; each face used is embedded
-// once, cut to its glyphs, when the document is written.
+// compressed (and onto the disk once they are many), so that a batch of thousands of cards holds
+// no drawing; each face used is embedded once, cut to its glyphs, when the document is written.
 class PdfFile {
  public:
   PdfFile();
