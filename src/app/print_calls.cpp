@@ -23,8 +23,8 @@ void Form1::WirePrint() {
         if (session_.BatchSource != 0)
           TellAddressBookPrinted(session_.DataFolder, session_.FileGPath, printed);
       });
-  calibration_ = std::make_unique<CalibrationPrint>(
-      *this, services_, CalibrationWidgets{ComboP, TextPt, TextPy}, *printJob_);
+  calibration_ = std::make_unique<CalibrationPrint>(*this, services_, session_, *printJob_,
+                                                    [this] { ShowSession(); });
   connect(CommandCalibrate, &QToolButton::clicked, this,
           [this] { calibration_->CalibrationCommand(PrintDialog()); });
 }

@@ -1,6 +1,5 @@
 #include "print/calibration.h"
 
-#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -10,6 +9,7 @@
 #include "core/card/calibration_sheet.h"
 #include "core/card/paper_catalogue.h"
 #include "core/text/number_text.h"
+#include "model/card_session.h"
 #include "model/file_messages.h"
 #include "model/print_choice.h"
 #include "platform/printer.h"
@@ -18,9 +18,13 @@
 
 namespace pk {
 
-CalibrationPrint::CalibrationPrint(QWidget& window, Services& services,
-                                   const CalibrationWidgets& widgets, PrintJob& job)
-    : window_(window), services_(services), widgets_(widgets), job_(job) {}
+CalibrationPrint::CalibrationPrint(QWidget& window, Services& services, CardSession& session,
+                                   PrintJob& job, std::function<void()> showCard)
+    : window_(window),
+      services_(services),
+      session_(session),
+      job_(job),
+      showCard_(std::move(showCard)) {}
 
 bool CalibrationPrint::PrintCalibrationSheet(Printer& printer, const PrintChoice& choice) {
   job_.TakeCurrentAdjustment();
@@ -28,13 +32,15 @@ bool CalibrationPrint::PrintCalibrationSheet(Printer& printer, const PrintChoice
 }
 
 void CalibrationPrint::ApplyCalibration(double top, double left) {
-  const int i = widgets_.ComboP->currentIndex();
+  const int i = session_.State().paper;
   if (i < 0 || i >= kPaperCount) return;
-  const auto row = static_cast<size_t>(i);
-  for (auto [cell, read] :
-       {std::pair{widgets_.TextPt[row], top}, std::pair{widgets_.TextPy[row], left}})
-    cell->setText(QString::fromStdU32String(
-        MovedCorrection(LeadingNumber(cell->text().toStdU32String()), read)));
+  for (const auto& [column, read] : {std::pair{0, top}, std::pair{1, left}}) {
+    const Text& cell =
+        session_.State().adjustments[static_cast<size_t>(i)][static_cast<size_t>(column)];
+    session_.SetAdjustment(i, column,
+                           QString::fromStdU32String(MovedCorrection(LeadingNumber(cell), read)));
+  }
+  showCard_();
 }
 
 std::optional<CalibrationReading> AskCalibrationReading(QWidget* parent) {
