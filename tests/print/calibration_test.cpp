@@ -11,11 +11,10 @@
 #include <QTimer>
 #include <cmath>
 
-#include "app/form1.h"
 #include "core/card/calibration_sheet.h"
 #include "model/print_choice.h"
 #include "platform/printer.h"
-#include "support/scripted_services.h"
+#include "support/print_world.h"
 
 namespace pk {
 namespace {
@@ -59,32 +58,39 @@ Read ReadSheet(const QImage& page, const PaperOnPage& paper, double originX, dou
   return read;
 }
 
+// The calibration sheet printed from the card's session, and the numbers read off it moving the
+// session's corrections, with no window.
 class Calibration : public testing::Test {
  protected:
   void SetUp() override {
-    form = world.Start();
-    form->FirstActivation();
-    form->Combo1->setCurrentIndex(Form1::Combo1Horizontal);
-    form->ComboP->setCurrentIndex(kLongEnvelope3);
+    run.Start();
+    run.session.SelectPaper(kLongEnvelope3);
   }
 
   // Prints the sheet into a PDF and renders its page at 300 dots an inch.
   QImage PrintSheet() {
-    const QString pdf = QString::fromStdString((world.temp.path() / "sheet.pdf").string());
-    const QString png = QString::fromStdString((world.temp.path() / "sheet").string());
-    Printer printer(world.shaper, pdf);
+    const QString pdf = QString::fromStdString((run.world.temp.path() / "sheet.pdf").string());
+    const QString png = QString::fromStdString((run.world.temp.path() / "sheet").string());
+    Printer printer(run.world.shaper, pdf);
     PrintChoice choice;
     choice.feedMode = 1;  // Auto-2: the paper in the middle of an A4 page
     choice.feedEntry = QStringLiteral("000 Auto-2");
-    EXPECT_TRUE(form->calibration().PrintCalibrationSheet(printer, choice));
+    EXPECT_TRUE(calibration.PrintCalibrationSheet(printer, choice));
     EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"),
                                 {"-r", "300", "-gray", "-png", "-singlefile", pdf, png}),
               0);
     return QImage(png + QStringLiteral(".png"));
   }
+  QString Correction(int column) const {
+    return QString::fromStdU32String(
+        run.session.State().adjustments[kLongEnvelope3][static_cast<size_t>(column)]);
+  }
+  LayoutInput Printed() const { return run.job.PrintedLayoutInput(); }
 
-  TestWorld world;
-  std::unique_ptr<Form1> form;
+  PrintWorld run;
+  int shown = 0;
+  CalibrationPrint calibration{run.window, run.world.services, run.session, run.job,
+                               [this] { ++shown; }};
 };
 
 // A printer that puts the paper 1.5 mm lower and 2 mm further left than the page set-up expects:
@@ -95,21 +101,20 @@ TEST_F(Calibration, TheNumbersReadOffAShiftedPageCancelTheShift) {
     GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
   const QImage first = PrintSheet();
   ASSERT_FALSE(first.isNull());
-  const double origin_x = form->CurrentLayoutInput(Target::Printer).OriginX,
-               origin_y = form->CurrentLayoutInput(Target::Printer).OriginY;
+  const double origin_x = Printed().OriginX, origin_y = Printed().OriginY;
   const PaperOnPage paper{origin_x - 2, origin_y + 1.5, 120, 235};
   const Read read = ReadSheet(first, paper, origin_x, origin_y);
   EXPECT_DOUBLE_EQ(read.top, 1.5);
   EXPECT_DOUBLE_EQ(read.left, -2);
 
-  form->calibration().ApplyCalibration(read.top, read.left);
-  EXPECT_EQ(form->TextPt[kLongEnvelope3]->text(), QStringLiteral("1.5"));
-  EXPECT_EQ(form->TextPy[kLongEnvelope3]->text(), QStringLiteral("-2"));
+  calibration.ApplyCalibration(read.top, read.left);
+  EXPECT_EQ(Correction(0), QStringLiteral("1.5"));
+  EXPECT_EQ(Correction(1), QStringLiteral("-2"));
+  EXPECT_EQ(shown, 1);
   const QImage second = PrintSheet();
-  EXPECT_NEAR(form->CurrentLayoutInput(Target::Printer).OriginX, paper.x, 1e-4);
-  EXPECT_NEAR(form->CurrentLayoutInput(Target::Printer).OriginY, paper.y, 1e-4);
-  const Read again = ReadSheet(second, paper, form->CurrentLayoutInput(Target::Printer).OriginX,
-                               form->CurrentLayoutInput(Target::Printer).OriginY);
+  EXPECT_NEAR(Printed().OriginX, paper.x, 1e-4);
+  EXPECT_NEAR(Printed().OriginY, paper.y, 1e-4);
+  const Read again = ReadSheet(second, paper, Printed().OriginX, Printed().OriginY);
   EXPECT_DOUBLE_EQ(again.top, 0);
   EXPECT_DOUBLE_EQ(again.left, 0);
 }
@@ -117,9 +122,9 @@ TEST_F(Calibration, TheNumbersReadOffAShiftedPageCancelTheShift) {
 // The numbers are typed into the question that follows the print, and move the corrections the
 // paper already has; a value too long for a cell keeps its whole millimetres.
 TEST_F(Calibration, TheTypedNumbersMoveTheCurrentPapersCorrections) {
-  form->TextPt[kLongEnvelope3]->setText(QStringLiteral("-1"));
+  run.session.SetAdjustment(kLongEnvelope3, 0, QStringLiteral("-1"));
   // Typed into the field that has the focus once the question is up, as a user types.
-  QTimer::singleShot(50, form.get(), [] {
+  QTimer::singleShot(50, &run.window, [] {
     QWidget* dialog = QApplication::activeModalWidget();
     ASSERT_NE(dialog, nullptr);
     // Keys reach the question once it is the active window, as they reach a user's: before that
@@ -132,14 +137,15 @@ TEST_F(Calibration, TheTypedNumbersMoveTheCurrentPapersCorrections) {
     type(QStringLiteral("2,5"), Qt::Key_Tab);
     type(QStringLiteral("-3"), Qt::Key_Return);
   });
-  const auto reading = AskCalibrationReading(form.get());
+  const auto reading = AskCalibrationReading(&run.window);
   ASSERT_TRUE(reading.has_value());
   EXPECT_DOUBLE_EQ(reading->top, 2.5);
   EXPECT_DOUBLE_EQ(reading->left, -3);
-  form->calibration().ApplyCalibration(reading->top, reading->left);
-  EXPECT_EQ(form->TextPt[kLongEnvelope3]->text(), QStringLiteral("1.5"));
-  EXPECT_EQ(form->TextPy[kLongEnvelope3]->text(), QStringLiteral("-3"));
-  EXPECT_EQ(form->TextIchi[0]->text(), QStringLiteral("1.5"));
+  calibration.ApplyCalibration(reading->top, reading->left);
+  EXPECT_EQ(Correction(0), QStringLiteral("1.5"));
+  EXPECT_EQ(Correction(1), QStringLiteral("-3"));
+  // Another paper's corrections stay as they were.
+  EXPECT_EQ(run.session.State().adjustments[0][0], U"0");
   EXPECT_EQ(MovedCorrection(-9.5, -3.5), U"-13");
 }
 

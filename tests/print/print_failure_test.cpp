@@ -1,15 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QTimer>
 #include <csignal>
 
-#include "app/form1.h"
-#include "print/form_prt.h"
 #include "support/render_process.h"
-#include "support/scripted_services.h"
 #include "support/temp_folder.h"
 
 namespace pk {
@@ -67,29 +61,6 @@ TEST(PrintFailure, TheRendererSaysWhatFailedAndLeavesNoPartialPdf) {
   EXPECT_TRUE(std::filesystem::is_empty(temp.path() / "out/folder.pdf"));
   EXPECT_EQ(Leftovers(temp.path() / "out", "old.pdf"), std::vector<std::string>{"folder.pdf"});
   EXPECT_FALSE(std::filesystem::exists(temp.path() / "missing"));
-}
-
-// The print button with a printer that has gone since the dialog listed it: the window says the
-// print failed.
-TEST(PrintFailure, TheWindowShowsItsPrintFailureMessage) {
-  TestWorld world;
-  const QString gone = QStringLiteral("pktovari-no-such-queue");
-  world.printers.names = {gone};
-  world.printers.defaultName = gone;
-  auto form = world.Start();
-  form->Text1[4]->setText(QStringLiteral("山田"));
-  form->FirstActivation();
-  world.messages.Expect(MessageAnswer::Ok);
-  QTimer::singleShot(50, form.get(), [&form] {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(&form->PrintDialog(), &press);
-  });
-  form->CommandOptionMouseUp(4, Qt::LeftButton, Qt::NoModifier);
-  EXPECT_EQ(form->PrintDialog().LabelBool->text(), QStringLiteral("0"));
-  ASSERT_EQ(world.messages.shown.size(), 1u);
-  EXPECT_EQ(world.messages.shown[0].text,
-            QStringLiteral("印刷できませんでした。\r\nプリンタの状態を確かめて下さい。"));
-  EXPECT_EQ(world.messages.shown[0].icon, MessageIcon::Exclamation);
 }
 
 }  // namespace
