@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config ccache clang-format
-  qt6-base-dev qt6-svg-dev libgl-dev libharfbuzz-dev libfontconfig-dev libcups2-dev
+  qt6-base-dev qt6-svg-dev libgl-dev libharfbuzz-dev libfontconfig-dev libcups2-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic fonts-ipafont-gothic fonts-ipafont-mincho
   fonts-ipamj-mincho fonts-urw-base35

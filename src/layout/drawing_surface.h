@@ -24,6 +24,15 @@ class DrawingSurface {
     CurrentY += TextHeight(text);
   }
 
+  // Gives `target` this surface's face, size and position, for a surface that passes its
+  // drawings on.
+  void CopyStateTo(DrawingSurface& target) const {
+    target.FontName = FontName;
+    target.FontSize = FontSize;
+    target.CurrentX = CurrentX;
+    target.CurrentY = CurrentY;
+  }
+
   // The height of one line of `text` in the current font, in millimetres.
   virtual double TextHeight(TextView text) = 0;
 

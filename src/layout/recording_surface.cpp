@@ -20,11 +20,4 @@ void RecordingSurface::FillRectangle(double x, double y, double width, double he
   if (forwardTo_ != nullptr) forwardTo_->FillRectangle(x, y, width, height);
 }
 
-void RecordingSurface::CopyStateTo(DrawingSurface& target) const {
-  target.FontName = FontName;
-  target.FontSize = FontSize;
-  target.CurrentX = CurrentX;
-  target.CurrentY = CurrentY;
-}
-
 }  // namespace pk

@@ -43,8 +43,6 @@ class RecordingSurface : public DrawingSurface {
   void DrawText(TextView text) override;
 
  private:
-  void CopyStateTo(DrawingSurface& target) const;
-
   TextShaper& shaper_;
   DrawingSurface* forwardTo_;
   std::vector<DrawnText> drawn_;

@@ -1,5 +1,7 @@
 #include "model/card_printer.h"
 
+#include <optional>
+
 #include "layout/calibration_drawing.h"
 #include "layout/recording_surface.h"
 #include "model/card_print.h"
@@ -30,10 +32,12 @@ void CardPrinter::StartRun(PrintDocument& printer, const PrintChoice& choice) {
 }
 
 void CardPrinter::PrintOneAddress(PrintDocument& printer, DrawingSurface& surface, int copies) {
-  const PrintedStamp stamp{Picture3, Picture4, session_.StampPlaceOnPreview(),
-                           session_.FrameWidthMm()};
+  // The stamp's place is rounded to the screen's pixels, which a card without one never asks for.
+  std::optional<PrintedStamp> stamp;
+  if (session_.StampShown())
+    stamp.emplace(Picture3, Picture4, session_.StampPlaceOnPreview(), session_.FrameWidthMm());
   PrintCard(printer, surface, session_.State(), setUp_, copies, session_.measurers,
-            session_.barcodes, session_.StampShown() ? &stamp : nullptr);
+            session_.barcodes, stamp ? &*stamp : nullptr);
 }
 
 LayoutInput CardPrinter::PrintedLayoutInput() const {

@@ -105,6 +105,18 @@ StampImage StampImage::Turned() const {
   return turned;
 }
 
+QImage StampImage::PagePixels(QSizeF sizeMm, double dotsPerMm) const {
+  if (svg_.isEmpty()) return image_.convertToFormat(QImage::Format_RGBA8888);
+  const QSize dots = (sizeMm * dotsPerMm).toSize().expandedTo(QSize(1, 1));
+  QImage page(dots, QImage::Format_ARGB32_Premultiplied);
+  page.fill(Qt::transparent);
+  QPainter painter(&page);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  Paint(painter, QRectF(QPointF(0, 0), QSizeF(dots)));
+  painter.end();
+  return page.convertToFormat(QImage::Format_RGBA8888);
+}
+
 void StampImage::Paint(QPainter& painter, const QRectF& target) const {
   if (svg_.isEmpty()) {
     painter.drawImage(target, image_);

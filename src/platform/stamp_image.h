@@ -31,6 +31,9 @@ class StampImage {
   QPixmap ScreenPixmap(QSize pixels) const;
   // The same picture turned a quarter anticlockwise.
   StampImage Turned() const;
+  // Its pixels for a page `sizeMm` large, straight RGBA: a bitmap's own, a drawing's at
+  // `dotsPerMm`.
+  QImage PagePixels(QSizeF sizeMm, double dotsPerMm) const;
   // Draws it to fill `target`, in the painter's units.
   void Paint(QPainter& painter, const QRectF& target) const;
 
