@@ -12,18 +12,17 @@ class FaceCatalogue {
  public:
   virtual ~FaceCatalogue() = default;
   virtual QStringList VerticalFaces() = 0;
-  // The window's own typeface: a Japanese face with a vertical variant.
-  virtual QString DefaultFace() = 0;
+  // The window's own typeface: IPAex Mincho, else IPAex Gothic, under whichever of its names
+  // the list gives, else the list's first face.
+  virtual QString DefaultFace();
 };
 
-// Opening every Japanese face to look for its vertical forms is the slow part of a start, so the
-// list is made once and kept in `keptList` (the user's cache folder unless told) beside a digest
-// of the faces' files; a start whose faces have the same files reads it back.
+// The faces as Qt's font database lists them, each opened to look for its vertical forms; the
+// list is kept in `keptList` (kept_face_list.h), the user's cache folder unless told.
 class SystemFaceCatalogue : public FaceCatalogue {
  public:
   explicit SystemFaceCatalogue(QString keptList = DefaultKeptList());
   QStringList VerticalFaces() override;
-  QString DefaultFace() override;
 
   static QString DefaultKeptList();
 

@@ -1,14 +1,11 @@
 #include "platform/typesetting/typeface.h"
 
-#include <hb-ot.h>
-
 #include <QFont>
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "platform/typesetting/glyph_boxes.h"
 #include "platform/typesetting/mapped_face.h"
+#include "platform/typesetting/vertical_forms.h"
 
 namespace pk {
 namespace {
@@ -24,18 +21,6 @@ hb_blob_t* ReferenceTable(hb_face_t*, hb_tag_t tag, void* outlines) {
   return hb_blob_create(bytes->constData(), static_cast<unsigned>(bytes->size()),
                         HB_MEMORY_MODE_READONLY, bytes,
                         [](void* data) { delete static_cast<QByteArray*>(data); });
-}
-
-bool HasSubstitutionFeature(hb_face_t* face, hb_tag_t feature) {
-  std::array<hb_tag_t, 32> tags;
-  for (unsigned start = 0;;) {
-    unsigned count = tags.size();
-    const unsigned total =
-        hb_ot_layout_table_get_feature_tags(face, HB_OT_TAG_GSUB, start, &count, tags.data());
-    if (std::find(tags.begin(), tags.begin() + count, feature) != tags.begin() + count) return true;
-    start += count;
-    if (count == 0 || start >= total) return false;
-  }
 }
 
 // Cached sizes are told apart to 1/64 pixel, the precision of the rasteriser.
@@ -64,7 +49,7 @@ Typeface::Typeface(const QRawFont& outlines, hb_face_t* mapped) : outlines_(outl
 }
 
 bool Typeface::HasVerticalForms() const {
-  return HasSubstitutionFeature(Face(), HB_TAG('v', 'e', 'r', 't'));
+  return pk::HasVerticalForms(Face());
 }
 
 namespace {
