@@ -8,6 +8,7 @@
 #include "core/card/feed_entry.h"
 #include "model/card_printer.h"
 #include "model/card_session.h"
+#include "platform/pdf_document.h"
 #include "platform/printer.h"
 #include "platform/printer_recorder.h"
 #include "platform/printers.h"
@@ -22,6 +23,20 @@ PrintChoice ChoiceOf(const RenderOptions& options) {
   choice.postcardCode = options.postcardCode.value_or(0);
   return choice;
 }
+
+namespace {
+
+// The exit code of a job that ended so; a stopped batch has said why in its message.
+int ExitCodeOf(BatchOutcome outcome, const PrintDocument& document) {
+  if (outcome == BatchOutcome::Stopped) return 1;
+  if (outcome == BatchOutcome::Failed) {
+    std::fprintf(stderr, "pktovari-render: %s\n", document.Failure().toUtf8().constData());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
 
 int Print(CardSession& session, const RenderOptions& options, const PrintJob& job) {
   // The pages go to the PDF asked for; a folder for a scratch one is made only when none is.
@@ -40,17 +55,24 @@ int Print(CardSession& session, const RenderOptions& options, const PrintJob& jo
   const bool listed = options.format == RenderOptions::Format::Json;
   PrinterRecorder recorder(shaper, *printer);
   CardPrinter cards(session);
-  const BatchOutcome outcome =
-      job(cards, *printer, listed ? static_cast<DrawingSurface&>(recorder) : *printer);
-  // A stopped batch has said why in its message.
-  if (outcome == BatchOutcome::Stopped) return 1;
-  if (outcome == BatchOutcome::Failed) {
-    std::fprintf(stderr, "pktovari-render: %s\n", printer->Failure().toUtf8().constData());
-    return 1;
-  }
-  if (listed)
+  const int exitCode = ExitCodeOf(
+      job(cards, *printer, listed ? static_cast<DrawingSurface&>(recorder) : *printer), *printer);
+  if (exitCode == 0 && listed)
     WritePrinterJson(session, *printer, recorder, recorder.pages, cards.LastSetUp().origins);
-  return 0;
+  return exitCode;
+}
+
+bool WritesOwnPdf(const RenderOptions& options) {
+  return options.format == RenderOptions::Format::Pdf &&
+         options.page == RenderOptions::Page::Printer && options.printer.isEmpty() &&
+         options.stamp.isEmpty();
+}
+
+int PrintOwnPdf(CardSession& session, HarfBuzzShaper& shaper, const RenderOptions& options,
+                const PrintJob& job) {
+  PdfDocument document(shaper, options.out);
+  CardPrinter cards(session);
+  return ExitCodeOf(job(cards, document, document), document);
 }
 
 }  // namespace pk

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -15,11 +16,13 @@
 #include "layout/recording_surface.h"
 #include "model/card_printer.h"
 #include "model/card_session.h"
+#include "pdf/harfbuzz_shaper.h"
 #include "platform/folders.h"
 #include "platform/paper_page.h"
 #include "platform/printers.h"
 #include "platform/processes.h"
 #include "platform/typesetting/face_catalogue.h"
+#include "platform/typesetting/fontconfig_face_catalogue.h"
 #include "platform/typesetting/qt_text_shaper.h"
 #include "platform/typesetting/ui_font.h"
 #include "render/card_run.h"
@@ -96,32 +99,34 @@ int Run(const RenderOptions& options) {
   HeadlessMessageBox messages;
   SystemFolders folders;
   SystemProcesses processes;
-  SystemFaceCatalogue faces;
   QtTextShaper shaper;
   SystemPrinters printers;
+  // The program's own PDF is measured and drawn by its own shaper, on the faces fontconfig
+  // lists; Qt's fonts would need the GUI application.
+  const bool ownPdf = WritesOwnPdf(options);
+  SystemFaceCatalogue qtFaces;
+  FontconfigFaceCatalogue fontconfigFaces;
+  HarfBuzzShaper pdfShaper;
+  FaceCatalogue& faces = ownPdf ? static_cast<FaceCatalogue&>(fontconfigFaces) : qtFaces;
   Services services{messages, folders, processes, faces, shaper, printers};
 
-  CardSession session(services);
+  CardSession session(services, ownPdf ? static_cast<TextShaper&>(pdfShaper) : shaper);
   session.StartUp();
   if (int exitCode = 0; !ApplyOptions(session, options, exitCode)) return exitCode;
 
   if (options.page == RenderOptions::Page::Card)
     return options.batch ? WriteCardBatch(session, options) : WriteCard(session, options);
   const PrintChoice choice = ChoiceOf(options);
-  if (options.batch) {
-    const double first = options.batchFirst.value_or(1);
-    const double last = options.batchLast.value_or(session.GroupCount());
-    return Print(session, options,
-                 [&](CardPrinter& cards, PrintDocument& printer, DrawingSurface& surface) {
-                   return cards.PrintRange(printer, surface, choice, first, last);
-                 });
-  }
-  if (options.surface == RenderOptions::Surface::Printer ||
+  const double first = options.batchFirst.value_or(1);
+  const double last = options.batchLast.value_or(session.GroupCount());
+  const PrintJob job = [&](CardPrinter& cards, PrintDocument& printer, DrawingSurface& surface) {
+    return options.batch ? cards.PrintRange(printer, surface, choice, first, last)
+                         : cards.PrintAddress(printer, surface, choice);
+  };
+  if (ownPdf) return PrintOwnPdf(session, pdfShaper, options, job);
+  if (options.batch || options.surface == RenderOptions::Surface::Printer ||
       options.format == RenderOptions::Format::Pdf)
-    return Print(session, options,
-                 [&](CardPrinter& cards, PrintDocument& printer, DrawingSurface& surface) {
-                   return cards.PrintAddress(printer, surface, choice);
-                 });
+    return Print(session, options, job);
   return WritePreview(session, options);
 }
 
@@ -152,10 +157,17 @@ int main(int argc, char** argv) {
     std::printf("pktovari-render %d.%02d\n", pk::MajorVersion, pk::MinorVersion);
     return 0;
   }
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  // The pictures' default face, as the window's.
-  pk::UseJapaneseUiFont();
+  // Qt's GUI application, its fonts and its screen serve every output but the program's own PDF.
+  std::optional<QCoreApplication> core;
+  std::optional<QGuiApplication> gui;
+  if (pk::WritesOwnPdf(*options)) {
+    core.emplace(argc, argv);
+  } else {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    gui.emplace(argc, argv);
+    // The pictures' default face, as the window's.
+    pk::UseJapaneseUiFont();
+  }
   const int exitCode = pk::Run(*options);
 #if !defined(__SANITIZE_ADDRESS__)
   // Whatever the run writes is written whole by now; taking the application and its font

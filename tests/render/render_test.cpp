@@ -192,9 +192,33 @@ TEST_F(Render, WritingAFileLoadsNoPrintSystem) {
   EXPECT_FALSE(print.errors.contains(QStringLiteral("libcups")));
 }
 
-// The faces rebuilt for the text layer are kept in the cache folder for later runs; a later run
-// takes them from there, and one that finds them damaged builds them again. Every run's PDF
-// reads back as typed.
+// The printer's pages go to a PDF file with no GUI application: where Qt finds no platform to
+// show anything on, the PDF is written and reads back, while an image of the card cannot be.
+TEST_F(Render, ThePrintedPdfNeedsNoGuiApplication) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+    GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  WriteSavedDocument("山田 一郎", "青木");
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  qputenv("QT_QPA_PLATFORM", "no-such-platform");
+  const auto pdf = temp.path() / "card.pdf";
+  const auto png = temp.path() / "card.png";
+  const RenderRun print = Run({QStringLiteral("--format"), QStringLiteral("pdf"),
+                               QStringLiteral("--out"), QString::fromStdString(pdf.string()),
+                               QStringLiteral("--direction"), QStringLiteral("0")});
+  const RenderRun image = Run({QStringLiteral("--format"), QStringLiteral("png"),
+                               QStringLiteral("--out"), QString::fromStdString(png.string())});
+  qputenv("QT_QPA_PLATFORM", platform);
+  ASSERT_EQ(print.exitCode, 0) << print.errors.toStdString();
+  const QString text = PdfText(pdf);
+  EXPECT_TRUE(text.contains(QStringLiteral("山田 一郎")) && text.contains(QStringLiteral("青木")))
+      << text.toStdString();
+  EXPECT_NE(image.exitCode, 0);
+  EXPECT_FALSE(std::filesystem::exists(png));
+}
+
+// The faces rebuilt for Qt's text layer (a card's own page is written through Qt) are kept in
+// the cache folder for later runs; a later run takes them from there, and one that finds them
+// damaged builds them again. Every run's PDF reads back as typed.
 TEST_F(Render, TheTextLayerFacesAreKeptAndRebuiltWhenDamaged) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
     GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
@@ -214,9 +238,10 @@ TEST_F(Render, TheTextLayerFacesAreKeptAndRebuiltWhenDamaged) {
       for (const auto& [name, bytes] : built)
         temp.Write(std::filesystem::relative(kept / name, temp.path()).string(), "not a font");
     const auto pdf = temp.path() / "card.pdf";
-    const RenderRun print = Run({QStringLiteral("--format"), QStringLiteral("pdf"),
-                                 QStringLiteral("--out"), QString::fromStdString(pdf.string()),
-                                 QStringLiteral("--direction"), QStringLiteral("0")});
+    const RenderRun print =
+        Run({QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("--page"),
+             QStringLiteral("card"), QStringLiteral("--out"), QString::fromStdString(pdf.string()),
+             QStringLiteral("--direction"), QStringLiteral("0")});
     ASSERT_EQ(print.exitCode, 0) << round << print.errors.toStdString();
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("山田 一郎")) && text.contains(QStringLiteral("青木")))
@@ -225,9 +250,9 @@ TEST_F(Render, TheTextLayerFacesAreKeptAndRebuiltWhenDamaged) {
     if (built.empty()) built = files();
     EXPECT_EQ(files(), built) << round;
   }
-  // The mute face the vertical columns are drawn with and the unseen one their text is set in,
-  // for the one typeface the card uses.
-  EXPECT_EQ(built.size(), 2u);
+  // For the one typeface the card uses: the face that reads back, for the postal code's upright
+  // digits, the mute face the columns are drawn with and the unseen one their text is set in.
+  EXPECT_EQ(built.size(), 3u);
 }
 
 // Every file a run writes goes beside a link planted at its name, never through it: the faces
@@ -235,18 +260,20 @@ TEST_F(Render, TheTextLayerFacesAreKeptAndRebuiltWhenDamaged) {
 // card and an SVG. Each link is replaced by the file; what it pointed to is untouched.
 TEST_F(Render, ALinkPlantedAtAnyNameItWritesIsReplacedAndItsTargetKept) {
   WriteSavedDocument("山田 一郎", "青木");
-  const auto pdfRun = [&](const std::filesystem::path& out) {
-    return Run({QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("--out"),
-                QString::fromStdString(out.string()), QStringLiteral("--direction"),
-                QStringLiteral("0")});
+  const auto pdfRun = [&](const std::filesystem::path& out, const QStringList& options = {}) {
+    return Run(options + QStringList{QStringLiteral("--format"), QStringLiteral("pdf"),
+                                     QStringLiteral("--out"), QString::fromStdString(out.string()),
+                                     QStringLiteral("--direction"), QStringLiteral("0")});
   };
-  // A first run keeps the faces under the names the next runs write again.
-  ASSERT_EQ(pdfRun(temp.path() / "first.pdf").exitCode, 0);
+  // A first run through Qt's PDF keeps the faces under the names the next runs write again.
+  ASSERT_EQ(pdfRun(temp.path() / "first.pdf", {QStringLiteral("--page"), QStringLiteral("card")})
+                .exitCode,
+            0);
   std::vector<std::filesystem::path> written;
   for (const auto& entry :
        std::filesystem::directory_iterator(temp.path() / "cache" / "pktovari" / "text-layer"))
     written.push_back(entry.path());
-  ASSERT_EQ(written.size(), 2u);
+  ASSERT_EQ(written.size(), 3u);
   TempFolder outside;
   // Links to files of the user's and to files that do not exist yet.
   const auto plant = [&](const std::filesystem::path& name) {
@@ -265,7 +292,7 @@ TEST_F(Render, ALinkPlantedAtAnyNameItWritesIsReplacedAndItsTargetKept) {
       {"card.svg", {QStringLiteral("--format"), QStringLiteral("svg")}},
       {"card.pdf",
        {QStringLiteral("--format"), QStringLiteral("pdf"), QStringLiteral("--page"),
-        QStringLiteral("card")}},
+        QStringLiteral("card"), QStringLiteral("--direction"), QStringLiteral("0")}},
   };
   for (const auto& run : runs) {
     const auto out = temp.path() / run.out;
@@ -292,7 +319,7 @@ TEST_F(Render, ALinkPlantedAtAnyNameItWritesIsReplacedAndItsTargetKept) {
     EXPECT_TRUE(outside.Read(entry.path().filename()) == "notes") << entry.path() << " was written";
   }
   // The faces' files and the PNG, SVG and card PDF had files to point to; the printed PDF none.
-  EXPECT_EQ(targets, 5u);
+  EXPECT_EQ(targets, 6u);
 }
 
 // --page card writes the card alone, the paper's size, laid out as on the preview: a postcard is

@@ -20,9 +20,10 @@ struct RenderRun {
   QString errors;
 };
 
-// Runs pktovari-render offscreen with its data folder under `dataHome` and its cache folder
-// beside it (`cache`); `inChild` runs in the child before the program starts (to set a resource
-// limit, say); `configHome`, when given, holds the program's own settings (Pelkora/pktovari.conf).
+// Runs pktovari-render offscreen (unless the test names another platform) with its data folder
+// under `dataHome` and its cache folder beside it (`cache`); `inChild` runs in the child before the
+// program starts (to set a resource limit, say); `configHome`, when given, holds the program's own
+// settings (Pelkora/pktovari.conf).
 inline RenderRun RunRender(const std::filesystem::path& dataHome, const QStringList& arguments,
                            const std::function<void()>& inChild = {},
                            const std::filesystem::path& configHome = {}) {
@@ -33,7 +34,8 @@ inline RenderRun RunRender(const std::filesystem::path& dataHome, const QStringL
   // The faces a run keeps for later runs stay beside the data folder, out of the user's own.
   environment.insert(QStringLiteral("XDG_CACHE_HOME"),
                      QString::fromStdString((dataHome.parent_path() / "cache").string()));
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   if (!configHome.empty())
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                        QString::fromStdString(configHome.string()));
