@@ -9,8 +9,6 @@
 namespace pk {
 namespace {
 
-constexpr size_t kMaxShapedTexts = 512;
-
 // Places shaped glyphs, `scale` millimetres a font unit, from the origin of `at`.
 void PlaceGlyphs(PdfFile& page, const ShapingFace& face, const ShapedText& shaped, const Affine& at,
                  double scale, GlyphLayer layer) {
@@ -49,24 +47,11 @@ const ShapingFace* HarfBuzzShaper::Opened(const FaceLocation& location) {
   return found->second.get();
 }
 
-const ShapedText& HarfBuzzShaper::Shaped(const ShapingFace& typeface, TextView face,
-                                         TextView line) {
-  Text key(face);
-  key += U'\n';
-  key += line;
-  if (auto found = texts_.find(key); found != texts_.end()) return found->second;
-  // A batch's cards share few texts: a few dozen cards' worth is kept, so that memory stays level.
-  if (texts_.size() >= kMaxShapedTexts) texts_.clear();
-  ShapedText shaped =
-      IsVerticalFace(face) ? ShapeColumn(typeface, line) : ShapeLine(typeface, line);
-  return texts_.emplace(std::move(key), std::move(shaped)).first->second;
-}
-
 double HarfBuzzShaper::LineLength(TextView face, double points, TextView line) {
   const ShapingFace* typeface = FaceFor(face);
   if (!typeface || line.empty()) return 0;
-  return Shaped(*typeface, face, line).length / typeface->UnitsPerEm() * points *
-         kMillimetresPerPoint;
+  return texts_.Of(*typeface, face, line, IsVerticalFace(face)).length / typeface->UnitsPerEm() *
+         points * kMillimetresPerPoint;
 }
 
 double HarfBuzzShaper::LineHeight(TextView face, double points) {
@@ -79,7 +64,7 @@ void HarfBuzzShaper::Place(PdfFile& page, const Affine& at, TextView face, doubl
                            TextView line) {
   const ShapingFace* typeface = FaceFor(face);
   if (!typeface || line.empty()) return;
-  const ShapedText& shaped = Shaped(*typeface, face, line);
+  const ShapedText& shaped = texts_.Of(*typeface, face, line, IsVerticalFace(face));
   const double scale = points * kMillimetresPerPoint / typeface->UnitsPerEm();
   if (!IsVerticalFace(face)) {
     PlaceGlyphs(page, *typeface, shaped, at, scale, GlyphLayer::ReadsBack);
@@ -97,7 +82,7 @@ void HarfBuzzShaper::Place(PdfFile& page, const Affine& at, TextView face, doubl
   PlaceGlyphs(page, *typeface, shaped, column, scale, GlyphLayer::Mute);
   Text read(line);
   std::replace(read.begin(), read.end(), U'\u3000', U' ');
-  PlaceGlyphs(page, *typeface, Shaped(*typeface, face.substr(1), read),
+  PlaceGlyphs(page, *typeface, texts_.Of(*typeface, face.substr(1), read, false),
               column.Rotated(90).Translated(0, -across / 2), scale, GlyphLayer::Unseen);
 }
 

@@ -3,13 +3,12 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 #include "layout/text_shaper.h"
 #include "pdf/affine.h"
 #include "pdf/system_faces.h"
+#include "platform/typesetting/shaped_texts.h"
 #include "platform/typesetting/shaping_face.h"
-#include "platform/typesetting/text_shaping.h"
 
 namespace pk {
 
@@ -32,7 +31,6 @@ class HarfBuzzShaper : public TextShaper {
   // The face of a face name, the default face when no such face is installed; null when there
   // is neither.
   const ShapingFace* FaceFor(TextView face);
-  const ShapedText& Shaped(const ShapingFace& typeface, TextView face, TextView line);
 
   // A face opened once for all the names that lead to its file, so that a document embeds it once.
   const ShapingFace* Opened(const FaceLocation& location);
@@ -41,7 +39,7 @@ class HarfBuzzShaper : public TextShaper {
   std::map<FaceLocation, std::unique_ptr<ShapingFace>> byFile_;
   std::optional<FaceLocation> defaultFace_;
   bool defaultLooked_ = false;
-  std::unordered_map<Text, ShapedText> texts_;
+  ShapedTexts texts_;
 };
 
 }  // namespace pk

@@ -7,11 +7,10 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <unordered_map>
 
 #include "layout/drawing_surface.h"
 #include "platform/typesetting/face_catalogue.h"
-#include "platform/typesetting/text_shaping.h"
+#include "platform/typesetting/shaped_texts.h"
 #include "platform/typesetting/typeface.h"
 
 namespace pk {
@@ -19,22 +18,13 @@ namespace pk {
 struct QtTextShaper::Cache {
   // The face for a face name, or the one set in place of a face that is not installed.
   Typeface* FaceFor(TextView face);
-  // The shaped text, kept: the layouts measure every field on every redraw, mostly the same
-  // texts at one size after another.
-  const ShapedText& Shaped(Typeface& typeface, TextView face, TextView line);
-
   std::map<QString, std::shared_ptr<Typeface>> faces;
   std::shared_ptr<Typeface> fallback;
   bool fallbackOpened = false;
-  // By face name (with its "@"), a line break and the text.
-  std::unordered_map<Text, ShapedText> texts;
+  ShapedTexts texts;
 };
 
 namespace {
-
-// A card shapes fewer than ten texts, a vertical one each line twice; a batch's cards share few,
-// so a few dozen cards' worth is kept and no more.
-constexpr size_t kMaxShapedTexts = 512;
 
 QString FamilyOf(TextView face) {
   if (IsVerticalFace(face)) face.remove_prefix(1);
@@ -110,22 +100,11 @@ Typeface* QtTextShaper::Cache::FaceFor(TextView face) {
   return found->second.get();
 }
 
-const ShapedText& QtTextShaper::Cache::Shaped(Typeface& typeface, TextView face, TextView line) {
-  Text key(face);
-  key += U'\n';
-  key += line;
-  if (auto found = texts.find(key); found != texts.end()) return found->second;
-  if (texts.size() >= kMaxShapedTexts) texts.clear();
-  ShapedText shaped =
-      IsVerticalFace(face) ? ShapeColumn(typeface, line) : ShapeLine(typeface, line);
-  return texts.emplace(std::move(key), std::move(shaped)).first->second;
-}
-
 double QtTextShaper::LineLength(TextView face, double points, TextView line) {
   Typeface* typeface = cache_->FaceFor(face);
   if (!typeface || line.empty()) return 0;
-  return cache_->Shaped(*typeface, face, line).length / typeface->UnitsPerEm() * points *
-         kMillimetresPerPoint;
+  return cache_->texts.Of(*typeface, face, line, IsVerticalFace(face)).length /
+         typeface->UnitsPerEm() * points * kMillimetresPerPoint;
 }
 
 double QtTextShaper::LineHeight(TextView face, double points) {
@@ -141,7 +120,7 @@ void QtTextShaper::Draw(QPainter& painter, TextView face, double points, double 
   // at full resolution and a printer receives real text.
   const double devicePerMm = std::sqrt(std::abs(painter.deviceTransform().determinant()));
   if (!typeface || line.empty() || !(devicePerMm > 0)) return;
-  const ShapedText& shaped = cache_->Shaped(*typeface, face, line);
+  const ShapedText& shaped = cache_->texts.Of(*typeface, face, line, IsVerticalFace(face));
   const double em = points * kMillimetresPerPoint * devicePerMm;
   const double scale = em / typeface->UnitsPerEm();
   const bool vertical = IsVerticalFace(face);
@@ -171,7 +150,7 @@ void QtTextShaper::Draw(QPainter& painter, TextView face, double points, double 
     painter.rotate(90);
     painter.translate(0, -across / 2);
     DrawGlyphs(painter, typeface->ForDocumentAtPixelSize(em, TextLayer::Unseen),
-               cache_->Shaped(*typeface, face.substr(1), read), scale);
+               cache_->texts.Of(*typeface, face.substr(1), read, false), scale);
   }
   painter.restore();
 }
