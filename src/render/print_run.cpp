@@ -8,7 +8,7 @@
 #include "core/card/feed_entry.h"
 #include "model/card_printer.h"
 #include "model/card_session.h"
-#include "platform/pdf_document.h"
+#include "model/pdf_document.h"
 #include "platform/printer.h"
 #include "platform/printer_recorder.h"
 #include "platform/printers.h"

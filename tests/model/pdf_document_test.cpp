@@ -1,4 +1,4 @@
-#include "platform/pdf_document.h"
+#include "model/pdf_document.h"
 
 #include <gtest/gtest.h>
 
