@@ -39,6 +39,23 @@ std::string ToUnicode(const std::map<uint16_t, char32_t>& characters) {
   return map + "endcmap CMapName currentdict /CMap defineresource pop end end\n";
 }
 
+// A subset face's name begins with six capitals of its own, taken from its glyphs: a tool that
+// merges documents takes two subsets of one face under the same name for the same font.
+std::string SubsetTag(const std::vector<uint32_t>& glyphs) {
+  uint64_t hash = 14695981039346656037u;  // FNV-1a
+  for (const uint32_t glyph : glyphs)
+    for (int shift = 0; shift < 32; shift += 8) {
+      hash ^= (glyph >> shift) & 0xFF;
+      hash *= 1099511628211u;
+    }
+  std::string tag(6, 'A');
+  for (char& letter : tag) {
+    letter = static_cast<char>('A' + hash % 26);
+    hash /= 26;
+  }
+  return tag;
+}
+
 }  // namespace
 
 uint16_t UsedFace::Code(uint32_t glyph, bool readsBack) {
@@ -56,9 +73,8 @@ bool UsedFace::Embed(PdfObjects& objects) const {
   const std::optional<FaceSubset> subset =
       SubsetFace(face_, std::set<uint32_t>(glyphs_.begin(), glyphs_.end()));
   if (!subset) return false;
-  // A subset face's name begins with six capitals of its own.
-  const std::string name =
-      "/AAAAA" + std::string(1, char('A' + index_ % 26)) + "+" + subset->postScriptName;
+  std::string name(1, '/');
+  name.append(SubsetTag(glyphs_)).append(1, '+').append(subset->postScriptName);
   const int file = objects.Reserve(), descriptor = objects.Reserve(), cid = objects.Reserve();
   const int toGlyphs = objects.Reserve(), readMap = objects.Reserve(), muteMap = objects.Reserve();
   objects.PutStream(file, "/Filter /FlateDecode /Length1 " + std::to_string(subset->fileLength),
