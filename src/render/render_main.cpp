@@ -1,5 +1,7 @@
 // pktovari-render: builds the main window's state from the same files without any window, draws
 // the card once and writes what the layouts drew, as JSON lines or as the paper page's image.
+#include <fontconfig/fontconfig.h>
+
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
@@ -176,5 +178,8 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   std::_Exit(exitCode);
 #endif
+  // Qt's font database gives fontconfig's configuration back when the GUI application ends; with
+  // none, the run gives it back itself.
+  if (!gui) FcFini();
   return exitCode;
 }
